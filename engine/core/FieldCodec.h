@@ -1,0 +1,233 @@
+#pragma once
+// How one content field is read from JSON and copied when an object is instantiated.
+//
+// Supported: numbers, bools, strings, enums (by number or registered name), Vector2/3/4, Color
+// ([r, g, b, a] or "#rrggbb[aa]"), Quaternion (Euler degrees), std::vector of any of these,
+// registered plain structs (a JSON object), and references: a GameObject* or component pointer by
+// path relative to the template root ("Runners/Player"), a template by resource path
+// ({"template": "Level/RedLight/Beam"}), or a data asset ({"asset": "Table/LevelTable_LevelDatas_a"}).
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Object;
+class GameObject;
+class Component;
+class DataAsset;
+struct TypeInfo;
+
+// A field whose value does not fit; the loader adds the file, position and field name.
+struct FieldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Originals to copies, for the references inside an instantiated tree.
+using RemapTable = std::unordered_map<const Object*, Object*>;
+
+// What the codecs need from the loader: deferred resolution of in-template paths, and resources.
+class FieldReader {
+public:
+    virtual ~FieldReader() = default;
+    // Calls assign(object) once the whole template is built; a path that names nothing is an error.
+    virtual void DeferObjectPath(const std::string& path, std::function<void(GameObject*)> assign) = 0;
+    virtual GameObject* LoadTemplate(const std::string& path) = 0;
+    virtual DataAsset* LoadAsset(const std::string& path) = 0;
+    // Descends into a nested value, so that errors name the full field path.
+    virtual void Push(const std::string& key) = 0;
+    virtual void Pop() = 0;
+};
+
+// Names of an enumeration's values for content ("Gaming"), registered by the enum's owner.
+void RegisterEnumNames(std::type_index type, std::vector<std::pair<std::string, int>> names);
+bool LookupEnumName(std::type_index type, const std::string& name, int& value);
+
+// Reads a registered struct type's fields from a JSON object.
+void ReadStruct(const TypeInfo& info, void* owner, const nlohmann::json& v, FieldReader& reader);
+const TypeInfo* FindStructType(std::type_index type);
+
+std::string JsonTypeName(const nlohmann::json& v);
+[[noreturn]] void FieldTypeError(const char* expected, const nlohmann::json& got);
+
+bool ReadColor(const nlohmann::json& v, Color& out);
+Component* ComponentOfType(GameObject* go, bool (*isType)(const Component*));
+
+template <typename T, typename = void>
+struct FieldCodec;
+
+template <typename T>
+struct IsStdVector : std::false_type {};
+template <typename T, typename A>
+struct IsStdVector<std::vector<T, A>> : std::true_type {};
+
+template <typename T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const nlohmann::json& v, T& out, FieldReader&) {
+        if (!v.is_number()) FieldTypeError("a number", v);
+        if constexpr (std::is_integral_v<T>) {
+            if (!v.is_number_integer() && !v.is_number_unsigned()) FieldTypeError("an integer", v);
+        }
+        out = v.get<T>();
+    }
+    static void Copy(const T& src, T& dst, const RemapTable&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const nlohmann::json& v, bool& out, FieldReader&) {
+        if (!v.is_boolean()) FieldTypeError("true or false", v);
+        out = v.get<bool>();
+    }
+    static void Copy(const bool& src, bool& dst, const RemapTable&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const nlohmann::json& v, std::string& out, FieldReader&) {
+        if (!v.is_string()) FieldTypeError("a string", v);
+        out = v.get<std::string>();
+    }
+    static void Copy(const std::string& src, std::string& dst, const RemapTable&) { dst = src; }
+};
+
+template <typename T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static void Read(const nlohmann::json& v, T& out, FieldReader&) {
+        int value = 0;
+        if (v.is_number_integer()) value = v.get<int>();
+        else if (!v.is_string() || !LookupEnumName(typeid(T), v.get<std::string>(), value))
+            FieldTypeError("an enumeration value", v);
+        out = static_cast<T>(value);
+    }
+    static void Copy(const T& src, T& dst, const RemapTable&) { dst = src; }
+};
+
+template <int N, typename V>
+struct VectorCodec {
+    static void Read(const nlohmann::json& v, V& out, FieldReader&) {
+        if (!v.is_array() || v.size() != N) FieldTypeError(N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]", v);
+        for (int i = 0; i < N; ++i) {
+            if (!v[i].is_number()) FieldTypeError("a number in the array", v[i]);
+            out[i] = v[i].get<float>();
+        }
+    }
+    static void Copy(const V& src, V& dst, const RemapTable&) { dst = src; }
+};
+template <> struct FieldCodec<Vector2> : VectorCodec<2, Vector2> {};
+template <> struct FieldCodec<Vector3> : VectorCodec<3, Vector3> {};
+template <> struct FieldCodec<Vector4> : VectorCodec<4, Vector4> {};
+
+template <>
+struct FieldCodec<Quaternion> {
+    static void Read(const nlohmann::json& v, Quaternion& out, FieldReader& r) {
+        Vector3 e;
+        FieldCodec<Vector3>::Read(v, e, r);
+        out = Quat::Euler(e);
+    }
+    static void Copy(const Quaternion& src, Quaternion& dst, const RemapTable&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<Color> {
+    static void Read(const nlohmann::json& v, Color& out, FieldReader&) {
+        if (!ReadColor(v, out)) FieldTypeError("a colour ([r, g, b, a] or \"#rrggbb\")", v);
+    }
+    static void Copy(const Color& src, Color& dst, const RemapTable&) { dst = src; }
+};
+
+template <typename T>
+struct FieldCodec<std::vector<T>, void> {
+    static void Read(const nlohmann::json& v, std::vector<T>& out, FieldReader& r) {
+        if (!v.is_array()) FieldTypeError("an array", v);
+        out.clear();
+        out.resize(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            r.Push(std::to_string(i));
+            FieldCodec<T>::Read(v[i], out[i], r);
+            r.Pop();
+        }
+    }
+    static void Copy(const std::vector<T>& src, std::vector<T>& dst, const RemapTable& remap) {
+        dst.resize(src.size());
+        for (size_t i = 0; i < src.size(); ++i) FieldCodec<T>::Copy(src[i], dst[i], remap);
+    }
+};
+
+template <typename T>
+T* RemapPointer(T* p, const RemapTable& remap) {
+    if (!p) return nullptr;
+    auto it = remap.find(static_cast<const Object*>(p));
+    return it == remap.end() ? p : static_cast<T*>(it->second);
+}
+
+// A reference to a scene object, or to a template.
+template <>
+struct FieldCodec<GameObject*> {
+    static void Read(const nlohmann::json& v, GameObject*& out, FieldReader& r);
+    static void Copy(GameObject* const& src, GameObject*& dst, const RemapTable& remap);
+};
+GameObject* ReadTemplateRef(const nlohmann::json& v, FieldReader& r);
+
+template <typename T>
+struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static void Read(const nlohmann::json& v, T*& out, FieldReader& r) {
+        out = nullptr;
+        if (v.is_null()) return;
+        auto pick = [](GameObject* go) -> T* {
+            return static_cast<T*>(ComponentOfType(go, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+        };
+        if (v.is_object()) {
+            GameObject* go = ReadTemplateRef(v, r);
+            out = pick(go);
+            if (!out) throw FieldError("the template has no component of the field's type");
+            return;
+        }
+        if (!v.is_string()) FieldTypeError("a path to an object", v);
+        T** slot = &out;
+        r.DeferObjectPath(v.get<std::string>(), [slot, pick](GameObject* go) {
+            *slot = pick(go);
+            if (!*slot) throw FieldError("the object at the path has no component of the field's type");
+        });
+    }
+    static void Copy(T* const& src, T*& dst, const RemapTable& remap) { dst = RemapPointer(src, remap); }
+};
+
+template <typename T>
+struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
+    static void Read(const nlohmann::json& v, T*& out, FieldReader& r) {
+        out = nullptr;
+        if (v.is_null()) return;
+        std::string path;
+        if (v.is_string()) path = v.get<std::string>();
+        else if (v.is_object() && v.contains("asset") && v["asset"].is_string()) path = v["asset"].get<std::string>();
+        else FieldTypeError("a data asset path", v);
+        out = dynamic_cast<T*>(r.LoadAsset(path));
+        if (!out) throw FieldError("no data asset of the field's type at \"" + path + "\"");
+    }
+    static void Copy(T* const& src, T*& dst, const RemapTable&) { dst = src; }
+};
+
+// Registered plain structs, read member by member from a JSON object.
+template <typename T>
+struct FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
+                                      !IsStdVector<T>::value && std::is_copy_assignable_v<T>>> {
+    static void Read(const nlohmann::json& v, T& out, FieldReader& r) {
+        const TypeInfo* info = FindStructType(typeid(T));
+        if (!info) throw FieldError("the field's type is not registered for content");
+        ReadStruct(*info, &out, v, r);
+    }
+    static void Copy(const T& src, T& dst, const RemapTable&) { dst = src; }
+};
+
+}  // namespace engine
