@@ -1,0 +1,217 @@
+// Templates, data assets and scenes from content, and how broken files are reported.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/content/Content.h"
+#include "engine/core/Component.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace {
+
+class Runner : public engine::Component {
+public:
+    float Speed = 1.f;
+    int Lane = 0;
+    std::string Title;
+    engine::Color Tint;
+    std::vector<float> Range;
+    engine::GameObject* Target = nullptr;     // a path inside the template
+    Runner* Buddy = nullptr;                  // a component by path
+    engine::GameObject* Prefab = nullptr;     // another template
+    bool awoken = false;
+    void Awake() override { awoken = true; }
+};
+
+struct Row {
+    int LevelID = 0;
+    std::string Name;
+};
+
+class Table : public engine::DataAsset {
+public:
+    std::vector<Row> Rows;
+    int loadedRows = -1;
+    void OnLoaded() override { loadedRows = int(Rows.size()); }
+};
+
+ENGINE_REGISTER_TYPE(Runner, void, "TestRunner") {
+    type.Field("Speed", &Runner::Speed);
+    type.Field("Lane", &Runner::Lane);
+    type.Field("Title", &Runner::Title);
+    type.Field("Tint", &Runner::Tint);
+    type.Field("Range", &Runner::Range);
+    type.Field("Target", &Runner::Target);
+    type.Field("Buddy", &Runner::Buddy);
+    type.Field("Prefab", &Runner::Prefab);
+}
+ENGINE_REGISTER_TYPE(Row, void, "TestRow") {
+    type.Field("LevelID", &Row::LevelID);
+    type.Field("Name", &Row::Name);
+}
+ENGINE_REGISTER_TYPE(Table, void, "TestTable") { type.Field("Rows", &Table::Rows); }
+
+class ContentTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        WriteContent("Level/Beam", R"({"name": "Beam", "scale": [0.3, 1, 5]})");
+        WriteContent("Level/Runner", R"({
+  "name": "Runner",
+  "components": [{"type": "TestRunner", "Speed": 2.5, "Title": "runner", "Tint": "#ff8000"}],
+  "children": [{"name": "Body", "position": [0, 1, 0]}]
+})");
+        WriteContent("Level/Field", R"({
+  "name": "Field",
+  "children": [
+    {"template": "Level/Runner", "name": "P1", "position": [1, 0, 0],
+     "set": [{"type": "TestRunner", "Lane": 3, "Buddy": "P2", "Target": "P2/Body", "Prefab": {"template": "Level/Beam"}}]},
+    {"template": "Level/Runner", "name": "P2", "position": [2, 0, 0], "active": false}
+  ]
+})");
+    }
+    engine::Content& C() { return engine->GetContent(); }
+};
+
+TEST_F(ContentTest, TemplatesNestOverrideAndResolvePaths) {
+    engine::GameObject* proto = C().LoadTemplate("Level/Field");
+    ASSERT_NE(proto, nullptr);
+    EXPECT_EQ(C().LoadTemplate("Level/Field"), proto);  // one shared instance per path
+
+    engine::GameObject* field = engine->Instantiate(*proto);
+    auto* p1 = field->GetTransform().Find("P1")->GetGameObject().GetComponent<Runner>();
+    auto* p2go = &field->GetTransform().Find("P2")->GetGameObject();
+    ASSERT_NE(p1, nullptr);
+    EXPECT_FLOAT_EQ(p1->Speed, 2.5f);
+    EXPECT_EQ(p1->Lane, 3);
+    EXPECT_FLOAT_EQ(p1->Tint.g, 128 / 255.f);
+    EXPECT_TRUE(p1->awoken);
+    // References inside the copy point at the copy; the template reference stays the template.
+    EXPECT_EQ(p1->Buddy, p2go->GetComponent<Runner>());
+    EXPECT_EQ(p1->Target, &p2go->GetTransform().Find("Body")->GetGameObject());
+    EXPECT_EQ(p1->Prefab, C().LoadTemplate("Level/Beam"));
+    EXPECT_FALSE(p2go->ActiveSelf());
+    EXPECT_FALSE(p2go->GetComponent<Runner>()->awoken);  // inactive objects are not awoken
+    EXPECT_FLOAT_EQ(p2go->GetTransform().Find("Body")->Position().y, 1.f);
+}
+
+TEST_F(ContentTest, InstantiatingALiveObjectCopiesFieldsAndRemapsInternalReferences) {
+    engine::GameObject* field = engine->Instantiate(*C().LoadTemplate("Level/Field"));
+    auto* p1 = field->GetTransform().Find("P1")->GetGameObject().GetComponent<Runner>();
+    p1->Speed = 9;
+    engine::GameObject* copy = engine->Instantiate(*field, &field->GetTransform());
+    auto* c1 = copy->GetTransform().Find("P1")->GetGameObject().GetComponent<Runner>();
+    EXPECT_FLOAT_EQ(c1->Speed, 9);
+    EXPECT_NE(c1->Buddy, p1->Buddy);
+    EXPECT_EQ(c1->Buddy->GetGameObject().GetTransform().Parent(), &copy->GetTransform());
+    EXPECT_EQ(copy->GetTransform().LocalPosition(), engine::Vector3(0));  // keeps the local pose
+}
+
+TEST_F(ContentTest, MissingFilesAreEmptyResultsNotErrors) {
+    EXPECT_EQ(C().LoadTemplate("Level/Nope"), nullptr);
+    EXPECT_EQ(C().LoadAsset("Table/Nope"), nullptr);
+    EXPECT_EQ(C().LoadTemplate("../etc/passwd"), nullptr);  // never leaves the content folder
+}
+
+TEST_F(ContentTest, DataAssetsReadStructListsAndAreShared) {
+    WriteContent("Table/Levels", R"({"type": "TestTable", "Rows": [{"LevelID": 1, "Name": "a"}, {"LevelID": 2, "Name": "b"}]})");
+    auto* t = C().Load<Table>("Table/Levels");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Rows.size(), 2u);
+    EXPECT_EQ(t->Rows[1].Name, "b");
+    EXPECT_EQ(t->loadedRows, 2);
+    t->Rows[0].Name = "changed";
+    EXPECT_EQ(C().Load<Table>("Table/Levels")->Rows[0].Name, "changed");
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* text;
+    int line;
+    int column;
+    const char* field;
+    const char* message;
+};
+
+class ContentErrorTest : public ContentTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(ContentErrorTest, NamesFilePositionAndFieldAndBuildsNothing) {
+    const BrokenCase& c = GetParam();
+    WriteContent("Level/Broken", c.text);
+    size_t before = engine->ObjectCount();
+    try {
+        C().LoadTemplate("Level/Broken");
+        FAIL() << "expected a ContentError";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(e.file.find("Level/Broken.json"), std::string::npos);
+        EXPECT_EQ(e.line, c.line) << e.what();
+        EXPECT_EQ(e.column, c.column) << e.what();
+        EXPECT_EQ(e.field, c.field) << e.what();
+        EXPECT_NE(e.message.find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(engine->ObjectCount(), before);
+    EXPECT_THROW(C().LoadTemplate("Level/Broken"), engine::ContentError);  // not cached as good
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentErrorTest,
+    ::testing::Values(
+        BrokenCase{"Syntax", "{\n  \"name\": \"x\",\n  \"children\": [\n}", 4, 1, "", "syntax error"},
+        BrokenCase{"WrongType", "{\n  \"components\": [\n    {\"type\": \"TestRunner\", \"Speed\": \"fast\"}\n  ]\n}", 3, 40,
+                   "components/0/Speed", "expected a number, got a string"},
+        BrokenCase{"UnknownComponent", "{\"components\": [{\"type\": \"Nope\"}]}", 1, 36, "components/0/type",
+                   "no component type named \"Nope\""},
+        BrokenCase{"UnknownField", "{\"components\": [{\"type\": \"TestRunner\", \"Sped\": 1}]}", 1, 50,
+                   "components/0/Sped", "has no field \"Sped\""},
+        BrokenCase{"DanglingPath",
+                   "{\"children\": [{\"name\": \"a\", \"components\": [{\"type\": \"TestRunner\", \"Target\": \"b\"}]}]}",
+                   1, 77, "children/0/components/0/Target", "no object at \"b\""},
+        BrokenCase{"BadChildInsideNested", "{\"children\": [{\"children\": [{\"position\": [1, 2]}]}]}", 1, 43,
+                   "children/0/children/0/position", "expected [x, y, z]"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& i) { return std::string(i.param.name); });
+
+TEST_F(ContentTest, ScenesLoadReplacingOrOnTopAndPersistentObjectsSurvive) {
+    WriteContent("Scenes/Main", R"({"objects": [{"name": "GamePlay"}, {"name": "Camera", "tag": "MainCamera"}]})");
+    WriteContent("Scenes/CoinReward", R"({"objects": [{"name": "Reward"}]})");
+    auto* keeper = engine->CreateGameObject("Keeper");
+    engine->DontDestroyOnLoad(keeper);
+    auto* doomed = engine->CreateGameObject("Doomed");
+    (void)doomed;
+
+    std::vector<std::string> loaded;
+    engine->AddSceneLoadedListener([&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.GetName()); });
+    engine->LoadScene("Main");
+    EXPECT_EQ(engine->Find("GamePlay"), nullptr);  // a load takes effect in the next frame
+    Step();
+    EXPECT_NE(engine->Find("GamePlay"), nullptr);
+    EXPECT_EQ(engine->Find("Doomed"), nullptr);
+    EXPECT_EQ(engine->Find("Keeper"), keeper);
+    EXPECT_EQ(engine->FindWithTag("MainCamera")->GetName(), "Camera");
+
+    engine->LoadScene("CoinReward", engine::LoadSceneMode::Additive);
+    Step();
+    EXPECT_NE(engine->Find("Reward"), nullptr);
+    EXPECT_NE(engine->Find("GamePlay"), nullptr);
+    EXPECT_EQ(engine->Find("Reward")->GetScene()->GetName(), "CoinReward");
+    engine->UnloadScene("CoinReward");
+    Step();
+    EXPECT_EQ(engine->Find("Reward"), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Main", "CoinReward"}));
+}
+
+TEST_F(ContentTest, ABrokenSceneChangesNothing) {
+    WriteContent("Scenes/Bad", R"({"objects": [{"name": 3}]})");
+    engine->CreateGameObject("Old");
+    try {
+        engine->LoadSceneNow("Bad");
+        FAIL();
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.field, "objects/0/name");
+    }
+    EXPECT_NE(engine->Find("Old"), nullptr);
+}
+
+}  // namespace
