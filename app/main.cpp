@@ -7,11 +7,15 @@
 
 #include "AppOptions.h"
 #include "HeadlessDriver.h"
+#include "LevelRun.h"
 #include "RunStats.h"
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "gameflow/AutoPlayer.h"
+#include "platform/device/WallClock.h"
 
 namespace {
 
@@ -24,21 +28,40 @@ int NotAvailable(const char* what) {
     return kExitNotAvailable;
 }
 
+// 2026-01-01 00:00 UTC: where the simulated wall clock of a seeded run starts.
+constexpr int64_t kSimulatedEpochMs = 1767225600000;
+
 int Run(const app::AppOptions& o) {
     engine::Log::Open(o.dataDir);
     engine::Log::Info("gamenight starting: data in {}, content in {}", o.dataDir, o.contentDir);
-    if (o.seed) engine::Random::InitState(*o.seed);
+    engine::Prefs::Open(o.dataDir);
+    if (o.seed) {
+        // A seeded run never reads the host's clock: the game's clock-seeded draws follow the seed.
+        engine::Random::InitState(*o.seed);
+        platform::WallClock::UseSimulated(kSimulatedEpochMs + *o.seed);
+    }
 
     engine::Engine engine(o.contentDir);
     const char* first = engine.GetContent().Exists("Scenes/Launch") ? "Launch" : "Main";
     engine.LoadSceneNow(first);
+    if (o.autoplay) {
+        engine::GameObject* bots = engine.CreateGameObject("AutoPlayer");
+        engine.DontDestroyOnLoad(bots);
+        auto* player = bots->AddComponent<AutoPlayer>();
+        player->Settings.skill = o.botSkill;
+        player->Settings.watchAds = o.watchAds;
+        player->Settings.seed = o.seed.value_or(1);
+    }
 
     app::RunStats stats;
+    app::LevelRun levels(engine, o.levels, stdout);
     app::HeadlessRun run;
     run.maxFrames = o.frames;
+    run.done = [&] { return levels.AfterFrame(); };
     app::RunHeadless(engine, run, o.stats ? &stats : nullptr);
     if (o.stats) std::cout << stats.ToJson() << std::endl;
     engine::Log::Info("gamenight stopping");
+    engine::Prefs::Close();
     return 0;
 }
 
@@ -48,8 +71,6 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     if (!options.headless) return NotAvailable("the window (run with --headless)");
-    if (options.autoplay) return NotAvailable("--autoplay");
-    if (options.levels) return NotAvailable("--levels");
     if (!options.servicesFile.empty()) return NotAvailable("--services");
     if (options.watchAds) return NotAvailable("--watch-ads");
     if (!options.screenshot.empty()) return NotAvailable("--screenshot");

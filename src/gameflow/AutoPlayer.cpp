@@ -1,0 +1,18 @@
+#include "gameflow/AutoPlayer.h"
+
+#include "engine/core/Log.h"
+#include "gameflow/GamePlay.h"
+#include "gameflow/Level.h"
+
+void AutoPlayer::LateUpdate() {
+    GamePlay* game = GamePlay::Instance;
+    if (!game || !game->Level || game->Level->IsDestroyed()) return;
+    if (game->Level != m_botLevel) {
+        m_botLevel = game->Level;
+        BotSettings s = Settings;
+        s.seed = Settings.seed * 7919u + uint32_t(++m_levelsSeen);  // a different, repeatable draw per level
+        m_bot = CreateLevelBot(game->LevelData.Folder, s);
+        if (!m_bot) engine::Log::Warn("autoplay: no bot plays \"{}\" levels", game->LevelData.Folder);
+    }
+    if (m_bot && game->IsPlaying()) m_bot->Tick(*game->Level);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A bot that plays one kind of level as a person would: it looks only at what is on screen (the
+// level's visible objects, the overlay) and acts only through pointer input at screen points
+// (engine::Input's Press / Move / Release), through the same routing a device uses.
+//
+// Each mini-game folder registers its bot for its level folder name:
+//   static const LevelBotRegistration s_bot("RedLight", [](const BotSettings& s) { return std::make_unique<RedLightBot>(s); });
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Random.h"
+
+class Level;
+
+struct BotSettings {
+    float skill = 0.9f;       // 0 loses every level, 1 plays as well as a careful person
+    bool watchAds = false;    // accepts the rewarded videos offered
+    uint32_t seed = 1;        // for the bot's own reaction times and choices
+};
+
+class LevelBot {
+public:
+    explicit LevelBot(const BotSettings& settings) : m_settings(settings), m_random(settings.seed) {}
+    virtual ~LevelBot() = default;
+    // Called once per frame after the level's Update, while the level is being played.
+    virtual void Tick(Level& level) = 0;
+
+protected:
+    const BotSettings& Settings() const { return m_settings; }
+    engine::RandomGenerator& Random() { return m_random; }
+
+private:
+    BotSettings m_settings;
+    engine::RandomGenerator m_random;
+};
+
+using LevelBotFactory = std::function<std::unique_ptr<LevelBot>(const BotSettings&)>;
+
+struct LevelBotRegistration {
+    LevelBotRegistration(const std::string& levelFolder, LevelBotFactory factory);
+};
+
+// The bot for a level folder, or none when no bot is registered for it.
+std::unique_ptr<LevelBot> CreateLevelBot(const std::string& levelFolder, const BotSettings& settings);
