@@ -19,7 +19,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     // How hard a commit waits for the disk; see the .cpp for why Full is the default.
     enum class Sync { Full, Normal };
 
@@ -50,7 +50,7 @@ public:
     // Where a damaged file found on open was moved; empty when none was.
     const std::filesystem::path& MovedAsidePath() const { return m_movedAside; }
 
-private:
+  private:
     void Close() noexcept;
     // Opens the connection, checks it and prepares the statements; throws on any failure.
     void OpenConnection();

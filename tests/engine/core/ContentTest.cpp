@@ -160,16 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ContentErrorTest,
     ::testing::Values(
         BrokenCase{"Syntax", "{\n  \"name\": \"x\",\n  \"children\": [\n}", 4, 1, "", "syntax error"},
-        BrokenCase{"WrongType", "{\n  \"components\": [\n    {\"type\": \"TestRunner\", \"Speed\": \"fast\"}\n  ]\n}", 3, 40,
+        BrokenCase{"WrongType", "{\n  \"components\": [\n    {\"type\": \"TestRunner\", \"Speed\": \"fast\"}\n  ]\n}", 3, 37,
                    "components/0/Speed", "expected a number, got a string"},
-        BrokenCase{"UnknownComponent", "{\"components\": [{\"type\": \"Nope\"}]}", 1, 36, "components/0/type",
+        BrokenCase{"UnknownComponent", "{\"components\": [{\"type\": \"Nope\"}]}", 1, 26, "components/0/type",
                    "no component type named \"Nope\""},
-        BrokenCase{"UnknownField", "{\"components\": [{\"type\": \"TestRunner\", \"Sped\": 1}]}", 1, 50,
+        BrokenCase{"UnknownField", "{\"components\": [{\"type\": \"TestRunner\", \"Sped\": 1}]}", 1, 48,
                    "components/0/Sped", "has no field \"Sped\""},
         BrokenCase{"DanglingPath",
                    "{\"children\": [{\"name\": \"a\", \"components\": [{\"type\": \"TestRunner\", \"Target\": \"b\"}]}]}",
                    1, 77, "children/0/components/0/Target", "no object at \"b\""},
-        BrokenCase{"BadChildInsideNested", "{\"children\": [{\"children\": [{\"position\": [1, 2]}]}]}", 1, 43,
+        BrokenCase{"BadChildInsideNested", "{\"children\": [{\"children\": [{\"position\": [1, 2]}]}]}", 1, 42,
                    "children/0/children/0/position", "expected [x, y, z]"}),
     [](const ::testing::TestParamInfo<BrokenCase>& i) { return std::string(i.param.name); });
 

@@ -1,0 +1,70 @@
+// The cost of one durable preference write under each synchronous mode the store supports, and of a
+// read, on a scratch folder in the system's temporary directory (the figure depends on its disk).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace {
+
+using engine::PreferenceStore;
+
+std::filesystem::path ScratchDir(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("gamenight_bench_" + std::string(name) + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+void WriteLoop(benchmark::State& state, PreferenceStore::Sync sync, const char* name) {
+    auto dir = ScratchDir(name);
+    {
+        auto store = PreferenceStore::OpenDir(dir, sync);
+        int i = 0;
+        for (auto _ : state) store.SetInt("Coins", ++i);
+        benchmark::DoNotOptimize(store.GetInt("Coins", 0));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The store's default, synchronous=FULL; BM_PrefsWrite_Normal is the same write under NORMAL.
+void BM_PrefsWrite(benchmark::State& state) {
+    WriteLoop(state, PreferenceStore::Sync::Full, "full");
+}
+void BM_PrefsWrite_Normal(benchmark::State& state) {
+    WriteLoop(state, PreferenceStore::Sync::Normal, "normal");
+}
+
+void BM_PrefsWriteString(benchmark::State& state) {
+    auto dir = ScratchDir("string");
+    {
+        auto store = PreferenceStore::OpenDir(dir);
+        // Two values in turn: SQLite skips writing a row overwritten with identical content, which
+        // would time no disk write at all.
+        const std::string lists[2] = {"1|2|3|4|5|6|7|8|9|10|11|12", "1|2|3|4|5|6|7|8|9|10|11|13"};
+        int i = 0;
+        for (auto _ : state) store.SetString("UnlockedSkin", lists[++i & 1]);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+void BM_PrefsRead(benchmark::State& state) {
+    auto dir = ScratchDir("read");
+    {
+        auto store = PreferenceStore::OpenDir(dir);
+        store.SetInt("Coins", 42);
+        for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("Coins", 0));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PrefsWrite);
+BENCHMARK(BM_PrefsWrite_Normal);
+BENCHMARK(BM_PrefsWriteString);
+BENCHMARK(BM_PrefsRead);
