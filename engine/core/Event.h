@@ -6,6 +6,7 @@
 // runs are skipped from that moment on.
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,12 +14,12 @@ namespace engine {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // The handle removes the listener again.
     int AddListener(Listener fn) {
-        m_listeners.push_back({m_nextHandle, std::move(fn)});
+        m_listeners.push_back({m_nextHandle, std::make_shared<Listener>(std::move(fn))});
         return m_nextHandle++;
     }
     void RemoveListener(int handle) {
@@ -40,21 +41,19 @@ public:
         ++m_invoking;
         const size_t count = m_listeners.size();
         for (size_t i = 0; i < count; ++i) {
-            // Copied because a listener may add listeners and move the list.
-            if (m_listeners[i].handle == 0) continue;
-            if (auto* fn = &m_listeners[i].fn; *fn) {
-                Listener keep = *fn;
-                keep(args...);
-            }
+            if (m_listeners[i].handle == 0 || !*m_listeners[i].fn) continue;
+            // Held because a listener may add listeners and move the list.
+            std::shared_ptr<Listener> keep = m_listeners[i].fn;
+            (*keep)(args...);
         }
         --m_invoking;
         Compact();
     }
 
-private:
+  private:
     struct Entry {
         int handle;
-        Listener fn;
+        std::shared_ptr<Listener> fn;
     };
     void Compact() {
         if (m_invoking) return;
