@@ -68,7 +68,7 @@ struct Particle {
 };
 
 class ParticleSystem : public Component {
-public:
+  public:
     float Duration = 5;
     bool Looping = true;
     bool PlayOnAwake = true;
@@ -82,15 +82,16 @@ public:
     std::vector<ParticleBurst> Bursts;
     ParticleShape Shape;
     ParticleSimulationSpace SimulationSpace = ParticleSimulationSpace::Local;
-    int MaxParticles = 1000;
+    int MaxParticles = 1000;  // the pool size; emission beyond it is dropped
     bool FadeOut = true;      // alpha falls linearly to 0 over each particle's life
     uint32_t RandomSeed = 0;  // 0: seeded from the shared generator at each Play
 
-    // Starts (or restarts) emission from the beginning; withChildren also plays the systems on the
-    // active objects below. Playing a system that is already playing restarts its cycle.
+    // Starts emission from the beginning of the cycle, keeping any particles still alive; a system
+    // that is already emitting carries on. withChildren also plays the systems on active objects below.
     void Play() { Play(true); }
     void Play(bool withChildren);
-    // Stops emitting; live particles finish their lives.
+    // Stops emitting; live particles finish their lives. withChildren reaches every system below,
+    // switched-off ones included, and so does Clear's.
     void Stop() { Stop(true); }
     void Stop(bool withChildren);
     // Removes every live particle; emission carries on if playing.
@@ -112,12 +113,10 @@ public:
     bool Simulate(float dt);
     void SendStopped();
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
-    void EmitOne();
+  private:
     void Emit(int count);
     void EmitOver(float from, float to, bool lastStep);
 

@@ -13,7 +13,7 @@ class Engine;
 class ParticleSystem;
 
 class ParticleSystemUpdater : public EngineSystem {
-public:
+  public:
     explicit ParticleSystemUpdater(Engine& engine);
 
     void Add(ParticleSystem& system);
@@ -24,7 +24,7 @@ public:
     void UpdateAnimation() override;
     void OnComponentRemoved(Component& c) override;
 
-private:
+  private:
     void Compact();
 
     Engine& m_engine;
