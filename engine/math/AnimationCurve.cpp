@@ -6,7 +6,8 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
-    std::stable_sort(m_keys.begin(), m_keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(m_keys.begin(), m_keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -45,10 +46,14 @@ float AnimationCurve::Evaluate(float time) const {
 int AnimationCurve::AddKey(const Keyframe& key) {
     auto it = std::upper_bound(m_keys.begin(), m_keys.end(), key.time,
                                [](float t, const Keyframe& k) { return t < k.time; });
-    return static_cast<int>(m_keys.insert(it, key) - m_keys.begin());
+    const auto index = it - m_keys.begin();
+    m_keys.insert(it, key);
+    return static_cast<int>(index);
 }
 
-int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0, 0}); }
+int AnimationCurve::AddKey(float time, float value) {
+    return AddKey(Keyframe{time, value, 0, 0});
+}
 
 void AnimationCurve::SmoothTangents() {
     const size_t n = m_keys.size();
@@ -69,14 +74,16 @@ void AnimationCurve::SmoothTangents() {
 namespace {
 
 float NumberAt(const nlohmann::json& v, const char* what) {
-    if (!v.is_number()) throw FieldError(std::string("a curve key's ") + what + " must be a number, got " + JsonTypeName(v));
+    if (!v.is_number())
+        throw FieldError(std::string("a curve key's ") + what + " must be a number, got " + JsonTypeName(v));
     return v.get<float>();
 }
 
 // Returns false when the key named no tangents, so that they are computed afterwards.
 bool ReadKey(const nlohmann::json& v, Keyframe& key) {
     if (v.is_array()) {
-        if (v.size() != 2 && v.size() != 4) FieldTypeError("a curve key [time, value] or [time, value, in, out]", v);
+        if (v.size() != 2 && v.size() != 4)
+            FieldTypeError("a curve key [time, value] or [time, value, in, out]", v);
         key.time = NumberAt(v[0], "time");
         key.value = NumberAt(v[1], "value");
         if (v.size() == 2) return false;
@@ -113,7 +120,8 @@ bool ReadKey(const nlohmann::json& v, Keyframe& key) {
 AnimationCurve AnimationCurve::FromJson(const nlohmann::json& v) {
     const nlohmann::json* keys = &v;
     if (v.is_object()) {
-        if (!v.contains("Keys") || v.size() != 1) throw FieldError("a curve object holds exactly one field, \"Keys\"");
+        if (!v.contains("Keys") || v.size() != 1)
+            throw FieldError("a curve object holds exactly one field, \"Keys\"");
         keys = &v["Keys"];
     }
     if (!keys->is_array()) FieldTypeError("a curve: a list of keys", *keys);
