@@ -8,6 +8,7 @@
 #include "AppOptions.h"
 #include "HeadlessDriver.h"
 #include "LevelRun.h"
+#include "WindowDriver.h"
 #include "RunStats.h"
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
@@ -55,10 +56,15 @@ int Run(const app::AppOptions& o) {
 
     app::RunStats stats;
     app::LevelRun levels(engine, o.levels, stdout);
-    app::HeadlessRun run;
-    run.maxFrames = o.frames;
-    run.done = [&] { return levels.AfterFrame(); };
-    app::RunHeadless(engine, run, o.stats ? &stats : nullptr);
+    if (o.headless) {
+        app::HeadlessRun run;
+        run.maxFrames = o.frames;
+        run.done = [&] { return levels.AfterFrame(); };
+        app::RunHeadless(engine, run, o.stats ? &stats : nullptr);
+    } else {
+        int code = app::RunWindow(engine, o, [&] { return levels.AfterFrame(); }, o.stats ? &stats : nullptr);
+        if (code != 0) return code;
+    }
     if (o.stats) std::cout << stats.ToJson() << std::endl;
     engine::Log::Info("gamenight stopping");
     engine::Prefs::Close();
@@ -70,10 +76,12 @@ int Run(const app::AppOptions& o) {
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
-    if (!options.headless) return NotAvailable("the window (run with --headless)");
     if (!options.servicesFile.empty()) return NotAvailable("--services");
     if (options.watchAds) return NotAvailable("--watch-ads");
-    if (!options.screenshot.empty()) return NotAvailable("--screenshot");
+    if (!options.screenshot.empty() && options.headless) {
+        std::cerr << "gamenight: --screenshot needs the window renderer; drop --headless (SDL_VIDEODRIVER=offscreen works without a display)\n";
+        return 2;
+    }
     try {
         return Run(options);
     } catch (const engine::ContentError& e) {
