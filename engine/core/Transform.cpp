@@ -8,6 +8,7 @@
 namespace engine {
 
 void Transform::MarkDirty() {
+    ++s_changeCount;
     // A dirty node's descendants are dirty too, so an already dirty subtree needs no walk.
     if (m_dirty) return;
     m_dirty = true;

@@ -68,6 +68,8 @@ public:
 
     // Bumped on every change of this transform or an ancestor; systems compare it to skip work.
     uint32_t Version() const;
+    // Bumped on every change of any transform; systems compare it to skip looking at all of them.
+    static uint64_t ChangeCount() { return s_changeCount; }
 
 private:
     friend class GameObject;
@@ -89,6 +91,7 @@ private:
     mutable Quaternion m_worldRotation{1, 0, 0, 0};
     mutable bool m_dirty = true;
     uint32_t m_version = 1;
+    static inline uint64_t s_changeCount = 0;
 };
 
 }  // namespace engine
