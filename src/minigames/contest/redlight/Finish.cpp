@@ -1,0 +1,5 @@
+#include "minigames/contest/redlight/Finish.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE(Finish, void, "Finish") {}
