@@ -16,6 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "gameflow/AutoPlayer.h"
+#include "platform/DataDir.h"
+#include "platform/ServicesConfig.h"
 #include "platform/device/WallClock.h"
 
 namespace {
@@ -35,7 +37,9 @@ constexpr int64_t kSimulatedEpochMs = 1767225600000;
 int Run(const app::AppOptions& o) {
     engine::Log::Open(o.dataDir);
     engine::Log::Info("gamenight starting: data in {}, content in {}", o.dataDir, o.contentDir);
+    platform::ServicesConfig::Load(o.servicesFile);
     engine::Prefs::Open(o.dataDir);
+    platform::DataDir::Open(o.dataDir);
     if (o.seed) {
         // A seeded run never reads the host's clock: the game's clock-seeded draws follow the seed.
         engine::Random::InitState(*o.seed);
@@ -67,6 +71,7 @@ int Run(const app::AppOptions& o) {
     }
     if (o.stats) std::cout << stats.ToJson() << std::endl;
     engine::Log::Info("gamenight stopping");
+    platform::DataDir::Close();
     engine::Prefs::Close();
     return 0;
 }
@@ -76,7 +81,6 @@ int Run(const app::AppOptions& o) {
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
-    if (!options.servicesFile.empty()) return NotAvailable("--services");
     if (options.watchAds) return NotAvailable("--watch-ads");
     if (!options.screenshot.empty() && options.headless) {
         std::cerr << "gamenight: --screenshot needs the window renderer; drop --headless (SDL_VIDEODRIVER=offscreen works without a display)\n";

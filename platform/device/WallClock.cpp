@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 bool g_simulated = false;
 int64_t g_epochMs = 0;
+int64_t g_offsetSeconds = 0;
 }  // namespace
 
 int64_t WallClock::NowUtcMs() {
@@ -22,18 +23,27 @@ int64_t WallClock::NowUtcMs() {
 }
 
 int64_t WallClock::LocalOffsetSeconds() {
-    if (g_simulated) return 0;
+    if (g_simulated) return g_offsetSeconds;
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return local.tm_gmtoff;
 }
 
-void WallClock::UseSimulated(int64_t epochMs) {
+void WallClock::UseSimulated(int64_t epochMs, int64_t localOffsetSeconds) {
     g_simulated = true;
     g_epochMs = epochMs;
+    g_offsetSeconds = localOffsetSeconds;
 }
 
-bool WallClock::IsSimulated() { return g_simulated; }
+void WallClock::UseHost() {
+    g_simulated = false;
+    g_epochMs = 0;
+    g_offsetSeconds = 0;
+}
+
+bool WallClock::IsSimulated() {
+    return g_simulated;
+}
 
 }  // namespace platform

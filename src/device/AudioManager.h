@@ -1,10 +1,55 @@
 #pragma once
-// Plays the game's sounds by name.
+// Plays the game's short sound effects by name. Clips come from the list set in the content and
+// then, on demand, from the content folder clipResourcePath; each sound plays on an audio source
+// taken from a small pool, which grows while every source is busy and is trimmed back when sounds
+// end. A scene object of the main scene; everything in the game plays its sounds through the static
+// operations, which use Instance (and play nothing while there is none).
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-class AudioManager {
-public:
-    static void PlaySound(const std::string& name, float volume = 1.f);
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+class AudioManager : public engine::Component {
+  public:
+    static AudioManager* Instance;
+
+    // Content: names of the clips known from the start.
+    std::vector<std::string> audioClips;
+    std::string clipResourcePath = "AudioClip";
+    int emptySourceCount = 3;
+
+    engine::AudioSource* baseSource = nullptr;
+    std::vector<engine::AudioSource*> audioSourceList;
+    std::unordered_map<std::string, const engine::AudioClip*> audioClipDic;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Init();
+
+    static void PlaySound(const std::string& clipName, float volume = 1.f);
+    static void PlaySound(const std::string& clipName, const engine::Vector3& pos, float volume);
+    static void PlaySound(const engine::AudioClip* clip, const engine::Vector3& pos, float volume);
+    // The looping source, which the caller stops; none when the clip is not found.
+    static engine::AudioSource* PlaySoundLoop(const std::string& clipName, float volume);
+    static engine::AudioSource* PlaySoundLoop(const std::string& clipName, const engine::Vector3& pos,
+                                              float volume);
     static void PlayButtonSound();
+
+    const engine::AudioClip* GetClipByName(const std::string& name);
+
+  private:
+    engine::AudioSource* TakeSource();
+    engine::AudioSource* Play(const engine::AudioClip* clip, const engine::Vector3& pos, float volume,
+                              bool loop);
+    engine::Routine Watch(engine::AudioSource* source);
+    void Trim();
 };

@@ -1,0 +1,7 @@
+#include "analytics/TenjinScript.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE(TenjinScript, engine::Component, "TenjinScript") {
+    type.Operation("TenjinConnect", &TenjinScript::TenjinConnect);
+}
