@@ -9,6 +9,7 @@ void AutoPlayer::LateUpdate() {
     if (!game || !game->Level || game->Level->IsDestroyed()) return;
     if (game->Level != m_botLevel) {
         m_botLevel = game->Level;
+        if (m_bot) m_bot->ReleaseAll();
         BotSettings s = Settings;
         s.seed = Settings.seed * 7919u + uint32_t(++m_levelsSeen);  // a different, repeatable draw per level
         m_bot = CreateLevelBot(game->LevelData.Folder, s);

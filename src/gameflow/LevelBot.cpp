@@ -1,6 +1,9 @@
 #include "gameflow/LevelBot.h"
 
+#include <algorithm>
 #include <unordered_map>
+
+#include "engine/input/Input.h"
 
 namespace {
 std::unordered_map<std::string, LevelBotFactory>& Factories() {
@@ -16,4 +19,26 @@ LevelBotRegistration::LevelBotRegistration(const std::string& levelFolder, Level
 std::unique_ptr<LevelBot> CreateLevelBot(const std::string& levelFolder, const BotSettings& settings) {
     auto it = Factories().find(levelFolder);
     return it == Factories().end() ? nullptr : it->second(settings);
+}
+
+void LevelBot::Press(int pointerId, const engine::Vector2& at) {
+    engine::Input::Press(pointerId, at);
+    std::erase_if(m_held, [&](auto& h) { return h.first == pointerId; });
+    m_held.push_back({pointerId, at});
+}
+
+void LevelBot::Move(int pointerId, const engine::Vector2& at) {
+    engine::Input::Move(pointerId, at);
+    for (auto& h : m_held)
+        if (h.first == pointerId) h.second = at;
+}
+
+void LevelBot::Release(int pointerId, const engine::Vector2& at) {
+    engine::Input::Release(pointerId, at);
+    std::erase_if(m_held, [&](auto& h) { return h.first == pointerId; });
+}
+
+void LevelBot::ReleaseAll() {
+    for (auto& [id, at] : m_held) engine::Input::Release(id, at);
+    m_held.clear();
 }

@@ -10,7 +10,10 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "engine/core/Random.h"
+#include "engine/math/Math.h"
 
 class Level;
 
@@ -26,14 +29,21 @@ public:
     virtual ~LevelBot() = default;
     // Called once per frame after the level's Update, while the level is being played.
     virtual void Tick(Level& level) = 0;
+    // Lifts every finger this bot still holds, as a person does when a level ends.
+    void ReleaseAll();
 
 protected:
+    // Pointer input at screen pixels (origin bottom-left), through the same routing a device uses.
+    void Press(int pointerId, const engine::Vector2& at);
+    void Move(int pointerId, const engine::Vector2& at);
+    void Release(int pointerId, const engine::Vector2& at);
     const BotSettings& Settings() const { return m_settings; }
     engine::RandomGenerator& Random() { return m_random; }
 
 private:
     BotSettings m_settings;
     engine::RandomGenerator m_random;
+    std::vector<std::pair<int, engine::Vector2>> m_held;
 };
 
 using LevelBotFactory = std::function<std::unique_ptr<LevelBot>(const BotSettings&)>;

@@ -85,7 +85,7 @@ void RedLightBot::Tick(Level& level) {
     if (m_planHold == m_holding) return;
     m_holding = m_planHold;
     if (m_holding)
-        engine::Input::Press(PointerId, TouchPoint());
+        Press(PointerId, TouchPoint());
     else
-        engine::Input::Release(PointerId, TouchPoint());
+        Release(PointerId, TouchPoint());
 }
