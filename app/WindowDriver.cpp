@@ -1,12 +1,197 @@
 #include "WindowDriver.h"
 
+#include <SDL.h>
+
 #include <iostream>
+
+#include "AppOptions.h"
+#include "RunStats.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/AudioOutput.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Screen.h"
+#include "minigames/common/TextLabel3D.h"
+#include "platform/device/Toast.h"
 
 namespace app {
 
-int RunWindow(engine::Engine&, const AppOptions&, const std::function<bool()>&, RunStats*) {
-    std::cerr << "gamenight: the window is not available yet (run with --headless)\n";
-    return 3;
+namespace {
+
+// Feeds SDL's mouse, wheel, touch and key events to the engine as the phone's pointers and keys.
+class EventPump {
+  public:
+    EventPump(engine::Engine& engine, engine::GlWindow& window) : m_engine(engine), m_window(window) {}
+
+    // False once the window was closed.
+    bool Poll() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+        return !m_closed;
+    }
+
+  private:
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                m_closed = true;
+                m_engine.Quit();
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+                    m_window.ToggleFullscreen();
+                else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    engine::Input::Back();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    engine::Input::Press(engine::Input::MouseId, Mouse(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    engine::Input::Release(engine::Input::MouseId, Mouse(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                engine::Input::Move(engine::Input::MouseId, Mouse(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                engine::Input::Scroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -float(e.wheel.y)
+                                                                                  : float(e.wheel.y));
+                break;
+            case SDL_FINGERDOWN:
+                engine::Input::Press(FingerId(e.tfinger.fingerId), Touch(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                engine::Input::Move(FingerId(e.tfinger.fingerId), Touch(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                engine::Input::Release(FingerId(e.tfinger.fingerId), Touch(e.tfinger.x, e.tfinger.y));
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Window coordinates (top-left origin, window units) to drawable pixels from the bottom-left.
+    engine::Vector2 Mouse(int x, int y) const {
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        SDL_GetWindowSize(m_window.Window(), &ww, &wh);
+        m_window.DrawableSize(dw, dh);
+        float sx = ww > 0 ? float(dw) / float(ww) : 1.f, sy = wh > 0 ? float(dh) / float(wh) : 1.f;
+        return {float(x) * sx, float(dh) - float(y) * sy};
+    }
+    // Touches come normalised to the window.
+    engine::Vector2 Touch(float x, float y) const {
+        int dw = 1, dh = 1;
+        m_window.DrawableSize(dw, dh);
+        return {x * float(dw), (1 - y) * float(dh)};
+    }
+    // SDL's finger ids are 64-bit and arbitrary; the engine's are small non-negative ints, so that
+    // they never meet the mouse's id.
+    static int FingerId(SDL_FingerID id) { return int(uint64_t(id) & 0x3fffffff); }
+
+    engine::Engine& m_engine;
+    engine::GlWindow& m_window;
+    bool m_closed = false;
+};
+
+}  // namespace
+
+int RunWindow(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& done,
+              RunStats* stats) {
+    // Touches and the mouse arrive once each, not mirrored into each other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        std::cerr << "gamenight: SDL: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    engine::GlWindow window;
+    engine::GlWindow::Options wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    if (!window.Open(wo)) {
+        std::cerr << "gamenight: cannot open a window: " << window.Error()
+                  << " (SDL_VIDEODRIVER=offscreen renders without a display)\n";
+        SDL_Quit();
+        return 1;
+    }
+    int width = 0, height = 0;
+    window.DrawableSize(width, height);
+    engine::Screen::SetSize(width, height);
+
+    auto& renderer = engine.AddSystem<engine::GlRenderer>(engine);
+    renderer.SetLabelProbe([](const engine::Component& c, engine::WorldLabel& out) {
+        auto* label = dynamic_cast<const TextLabel3D*>(&c);
+        if (!label) return false;
+        out.position = label->GetTransform().Position();
+        out.text = &label->Text;
+        out.characterSize = label->CharacterSize;
+        out.color = label->Color;
+        return true;
+    });
+    engine::AudioOutput audio;
+    audio.Open();
+
+    EventPump events(engine, window);
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    float dt = 1.f / 60.f;  // the first frame has no previous one to measure from
+    // Without a display's vsync, frames are paced to 60 a second: the clock follows real time, so a
+    // run of N frames covers the same game time as on a screen (and a screenshot shows the same).
+    const bool pace = !window.SwapWaitsForVsync();
+    const double frameSeconds = 1.0 / 60.0;
+    int64_t frames = 0;
+    int code = 0;
+    for (;;) {
+        bool open = events.Poll();
+        window.DrawableSize(width, height);
+        engine::Screen::SetSize(width, height);
+
+        if (stats) stats->BeginFrame();
+        engine.Frame(dt);
+        if (auto* sound = engine.GetSystem<engine::AudioSystem>()) audio.Submit(*sound);
+        for (const platform::Toast::Shown& t : platform::Toast::TakePending())
+            renderer.ShowToast(t.text, t.duration == platform::Toast::Duration::Long ? 3.5f : 2.f);
+        ++frames;
+        bool last_frame = !open || engine.QuitRequested() || (done && done()) ||
+                          (options.frames && frames >= *options.frames);
+        if (last_frame && !options.screenshot.empty()) {
+            if (window.SavePng(options.screenshot)) {
+                engine::Log::Info("screenshot written to {}", options.screenshot);
+            } else {
+                std::cerr << "gamenight: screenshot failed: " << window.Error() << "\n";
+                code = 1;
+            }
+        }
+        window.Swap();
+        // Paced frames wait for the drawing to end, so that it does not pile up behind the clock and
+        // the frame time measures the whole frame.
+        if (pace) window.Finish();
+        if (stats) stats->EndFrame();
+        if (last_frame) break;
+
+        uint64_t now = SDL_GetPerformanceCounter();
+        if (pace) {
+            double spent = double(now - last) / ticksPerSecond;
+            if (spent < frameSeconds) SDL_Delay(Uint32((frameSeconds - spent) * 1000.0));
+            while (double(SDL_GetPerformanceCounter() - last) / ticksPerSecond < frameSeconds) {
+            }
+            now = SDL_GetPerformanceCounter();
+        }
+        dt = float(double(now - last) / ticksPerSecond);
+        last = now;
+    }
+    audio.Close();
+    renderer.Shutdown();
+    window.Close();
+    SDL_Quit();
+    return code;
 }
 
 }  // namespace app

@@ -20,6 +20,18 @@ void Cancel(int pointerId) {
 void Scroll(float notches) {
     InputSystem::Get().Scroll(notches);
 }
+void Back() {
+    InputSystem::Get().Back();
+}
+bool BackPressed() {
+    return InputSystem::Get().BackPressed();
+}
+int AddBackListener(std::function<void()> fn) {
+    return InputSystem::Get().BackEvent().AddListener(std::move(fn));
+}
+void RemoveBackListener(int handle) {
+    InputSystem::Get().BackEvent().RemoveListener(handle);
+}
 
 int TouchCount() {
     return InputSystem::Get().TouchCount();

@@ -49,6 +49,9 @@ void Move(int pointerId, const Vector2& screenPoint);
 void Release(int pointerId, const Vector2& screenPoint);
 void Cancel(int pointerId);
 void Scroll(float notches);
+// The device's back action (Escape on the desktop): true for the whole next frame, and the back
+// listeners run in that frame's pointer step, before Update. The pause screen listens to it.
+void Back();
 
 int TouchCount();
 Touch GetTouch(int index);
@@ -58,6 +61,10 @@ bool GetMouseButtonUp(int button);
 Vector2 MousePosition();
 // "Mouse X", "Mouse Y": the primary pointer's movement this frame; "Mouse ScrollWheel": the wheel.
 float GetAxis(std::string_view name);
+bool BackPressed();
+// The handle removes the listener.
+int AddBackListener(std::function<void()> fn);
+void RemoveBackListener(int handle);
 
 // Every lifted pointer, anywhere on screen. The handle removes the listener.
 int AddFingerUpListener(std::function<void(const Finger&)> fn);

@@ -112,6 +112,8 @@ void InputSystem::Retire() {
     m_mouseDelta = Vector2(0);
     m_scroll = m_pendingScroll;
     m_pendingScroll = 0;
+    m_back = m_pendingBack;
+    m_pendingBack = false;
 }
 
 InputSystem::Pointer& InputSystem::NewPointer(int id, const Vector2& position) {
@@ -292,6 +294,7 @@ bool InputSystem::RaycastAll(const Vector2& screenPoint, RaycastResult& out) {
 }
 
 void InputSystem::DispatchInput() {
+    if (m_back) m_backEvent.Invoke();
     // Index loop over slots: handlers may inject input, which only queues.
     for (size_t i = 0; i < m_pointers.size(); ++i) {
         Pointer& p = m_pointers[i];

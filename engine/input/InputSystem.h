@@ -36,6 +36,9 @@ class InputSystem : public EngineSystem {
     void Release(int id, const Vector2& p) { Queue(Command::Release, id, p); }
     void Cancel(int id) { Queue(Command::Cancel, id, Vector2(0)); }
     void Scroll(float notches);
+    void Back() { m_pendingBack = true; }
+    bool BackPressed() const { return m_back; }
+    Event<>& BackEvent() { return m_backEvent; }
 
     int TouchCount() const;
     Touch GetTouch(int index) const;
@@ -108,6 +111,8 @@ class InputSystem : public EngineSystem {
     Vector2 m_mousePosition{0};
     Vector2 m_mouseDelta{0};
     float m_scroll = 0, m_pendingScroll = 0;
+    bool m_back = false, m_pendingBack = false;
+    Event<> m_backEvent;
     GameObject* m_selected = nullptr;
     Event<const Finger&> m_fingerUp;
     Finger m_finger;

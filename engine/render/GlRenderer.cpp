@@ -1,0 +1,462 @@
+#include "engine/render/GlRenderer.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShapeMeshes.h"
+#include "engine/render/UIPainter.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in float a_cap;
+uniform mat4 u_model;
+uniform mat3 u_normal;
+uniform mat4 u_viewProj;
+uniform float u_capOffset;
+out vec3 v_normal;
+out vec3 v_world;
+void main() {
+    vec4 world = u_model * vec4(a_position + vec3(0.0, a_cap * u_capOffset, 0.0), 1.0);
+    v_world = world.xyz;
+    v_normal = u_normal * a_normal;
+    gl_Position = u_viewProj * world;
+}
+)";
+
+// Wrapped diffuse from a high sun, a raised ambient and a weak light from the eye, so that what faces
+// the player stays readable whichever way a level runs, as the cartoon look wants; fog is linear in
+// the distance from the eye.
+const char* kLitFragment = R"(#version 330 core
+in vec3 v_normal;
+in vec3 v_world;
+uniform vec4 u_color;
+uniform vec3 u_emission;
+uniform vec3 u_lightDir;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform vec3 u_eye;
+uniform vec3 u_fog;
+uniform vec3 u_fogColor;
+out vec4 o_color;
+void main() {
+    vec3 n = normalize(v_normal);
+    vec3 toEye = u_eye - v_world;
+    vec3 e = normalize(toEye);
+    if (dot(n, e) < 0.0) n = -n;
+    float sun = max((dot(n, u_lightDir) + 0.3) / 1.3, 0.0);
+    float eye = max(dot(n, e), 0.0);
+    vec3 light = u_ambient * 1.4 + u_lightColor * (sun * 0.6 + eye * 0.3);
+    vec3 c = u_color.rgb * light + u_emission;
+    if (u_fog.z > 0.5) {
+        float f = clamp((u_fog.y - length(toEye)) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0);
+        c = mix(u_fogColor, c, f);
+    }
+    o_color = vec4(c, u_color.a);
+}
+)";
+
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_viewProj;
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+    v_color = a_color;
+    v_uv = a_uv;
+    gl_Position = u_viewProj * vec4(a_position, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+    float r = length(v_uv * 2.0 - 1.0);
+    float a = v_color.a * (1.0 - smoothstep(0.8, 1.0, r));
+    if (a < 0.01) discard;
+    o_color = vec4(v_color.rgb, a);
+}
+)";
+
+constexpr int kParticleFloats = 9;  // position, colour, uv
+
+GLuint Compile(GLenum type, const char* source) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error("shader compile failed: {}", log);
+    }
+    return s;
+}
+
+GLuint Link(const char* vertex, const char* fragment) {
+    GLuint p = glCreateProgram();
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error("shader link failed: {}", log);
+    }
+    return p;
+}
+
+uint32_t LayerBit(const GameObject& go) {
+    int layer = go.GetLayer();
+    return (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
+}
+
+// The sun: high, a little to the right and behind a camera that looks along +z.
+const Vector3 kToLight = glm::normalize(Vector3(0.3f, 1.f, -0.4f));
+
+}  // namespace
+
+GlRenderer::GlRenderer(Engine& engine) : m_engine(engine), m_painter(std::make_unique<UIPainter>()) {
+    m_items.reserve(1024);
+    m_order.reserve(1024);
+    m_labels.reserve(64);
+    m_particleSystems.reserve(64);
+    m_particleVerts.reserve(size_t(4096) * 6 * kParticleFloats);
+    m_cameras.reserve(16);
+    m_scenes.reserve(8);
+
+    // Scenes are tracked as they come and go: the engine lists only one of them at a time.
+    if (Scene* active = engine.GetActiveScene()) m_scenes.push_back(active);
+    engine.AddSceneLoadedListener([this](Scene& s, LoadSceneMode mode) {
+        if (std::find(m_scenes.begin(), m_scenes.end(), &s) == m_scenes.end()) m_scenes.push_back(&s);
+    });
+    engine.AddSceneUnloadedListener([this](Scene& s) { std::erase(m_scenes, &s); });
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    m_painter->LoadFonts();
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    CreateGlObjects();
+    m_live = true;
+}
+
+GlRenderer::~GlRenderer() {
+    // Without a current context the GL objects cannot be freed; they go with the context.
+    if (m_live && ImGui::GetCurrentContext()) ImGui::DestroyContext();
+}
+
+void GlRenderer::Shutdown() {
+    if (!m_live) return;
+    m_live = false;
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext();
+    glDeleteProgram(m_litProgram);
+    glDeleteProgram(m_particleProgram);
+    GLuint buffers[] = {m_shapeVbo, m_shapeIbo, m_particleVbo};
+    glDeleteBuffers(3, buffers);
+    GLuint arrays[] = {m_shapeVao, m_particleVao};
+    glDeleteVertexArrays(2, arrays);
+}
+
+void GlRenderer::CreateGlObjects() {
+    m_litProgram = Link(kLitVertex, kLitFragment);
+    m_particleProgram = Link(kParticleVertex, kParticleFragment);
+    auto at = [&](const char* name) { return glGetUniformLocation(m_litProgram, name); };
+    m_lit = {at("u_model"),   at("u_normal"),   at("u_viewProj"), at("u_capOffset"),
+             at("u_color"),   at("u_emission"), at("u_lightDir"), at("u_lightColor"),
+             at("u_ambient"), at("u_eye"),      at("u_fog"),      at("u_fogColor")};
+    m_particleViewProj = glGetUniformLocation(m_particleProgram, "u_viewProj");
+
+    ShapeMeshes meshes;
+    meshes.Build();
+    for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
+        const engine::ShapeRange& r = meshes.Range(static_cast<Shape>(s));
+        m_shapes[s] = {r.firstIndex, r.indexCount};
+    }
+    glGenVertexArrays(1, &m_shapeVao);
+    glBindVertexArray(m_shapeVao);
+    glGenBuffers(1, &m_shapeVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m_shapeVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshes.Vertices().size() * sizeof(ShapeVertex)),
+                 meshes.Vertices().data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m_shapeIbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_shapeIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(meshes.Indices().size() * sizeof(uint32_t)),
+                 meshes.Indices().data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
+                          reinterpret_cast<void*>(offsetof(ShapeVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
+                          reinterpret_cast<void*>(offsetof(ShapeVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
+                          reinterpret_cast<void*>(offsetof(ShapeVertex, cap)));
+
+    glGenVertexArrays(1, &m_particleVao);
+    glBindVertexArray(m_particleVao);
+    glGenBuffers(1, &m_particleVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m_particleVbo);
+    constexpr GLsizei stride = kParticleFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(7 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+void GlRenderer::ShowToast(const std::string& text, float seconds) {
+    m_toast = text;
+    m_toastLeft = seconds;
+}
+
+void GlRenderer::Collect() {
+    m_items.clear();
+    m_labels.clear();
+    m_particleSystems.clear();
+    for (Scene* s : m_scenes)
+        for (GameObject* root : s->RootObjects()) CollectTree(*root);
+    for (GameObject* root : m_engine.PersistentScene().RootObjects()) CollectTree(*root);
+}
+
+void GlRenderer::CollectTree(const GameObject& go) {
+    if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
+    uint32_t layerBit = LayerBit(go);
+    for (auto& c : go.Components()) {
+        if (!c->IsEnabled()) continue;
+        if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
+            if (r->Shape == Shape::None || r->Color.a <= 0.002f) continue;
+            Vector3 shapeScale = r->Size;
+            float capOffset = 0;
+            if (r->Shape == Shape::Capsule) {
+                // Round ends of the width's radius; the rest of the height is the straight middle.
+                float radius = 0.5f * std::min(std::fabs(r->Size.y),
+                                               std::max(std::fabs(r->Size.x), std::fabs(r->Size.z)));
+                shapeScale.y = 2 * radius;
+                capOffset = radius > 0 ? (0.5f * std::fabs(r->Size.y) - radius) / (2 * radius) : 0.f;
+            }
+            const Matrix4& world = go.GetTransform().LocalToWorldMatrix();
+            Matrix4 model = glm::scale(world, shapeScale);
+            DrawItem item{
+                r, model, glm::inverseTranspose(glm::mat3(model)), Vector3(world[3]), capOffset, layerBit, 0};
+            m_items.push_back(item);
+        } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+            if (ps->ParticleCount() > 0) m_particleSystems.push_back({ps, layerBit});
+        } else if (m_labelProbe) {
+            WorldLabel label;
+            if (m_labelProbe(*c, label) && label.text && !label.text->empty())
+                m_labels.push_back({label, layerBit});
+        }
+    }
+    for (const Transform* child : go.GetTransform().Children()) CollectTree(child->GetGameObject());
+}
+
+void GlRenderer::Render() {
+    if (!m_live) return;
+    m_drawCalls = 0;
+    m_objectsDrawn = 0;
+    Collect();
+
+    m_cameras.clear();
+    for (Camera* c : Camera::AllCameras())
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) m_cameras.push_back(c);
+    // By Depth, equal depths in the order they were switched on; an insertion sort, as the few
+    // cameras do not need std::stable_sort's scratch buffer.
+    for (size_t i = 1; i < m_cameras.size(); ++i)
+        for (size_t j = i; j > 0 && m_cameras[j]->Depth < m_cameras[j - 1]->Depth; --j)
+            std::swap(m_cameras[j], m_cameras[j - 1]);
+
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    // glm's projection maps depth to [0, 1]; keep it so where GL can, for precision and near clipping.
+    if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"))
+        glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    if (m_cameras.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (size_t i = 0; i < m_cameras.size(); ++i) DrawCamera(*m_cameras[i], i == 0);
+    DrawOverlay(m_engine.GetClock().unscaledDeltaTime);
+    if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"))
+        glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+}
+
+void GlRenderer::DrawCamera(const Camera& camera, bool first) {
+    glDepthMask(GL_TRUE);
+    if (first) {
+        const Color& c = camera.ClearColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    Matrix4 view = camera.ViewMatrix();
+    Matrix4 viewProj = camera.ProjectionMatrix() * view;
+    Vector3 eye = camera.GetTransform().Position();
+    uint32_t mask = camera.CullingMask;
+
+    glUseProgram(m_litProgram);
+    glBindVertexArray(m_shapeVao);
+    glUniformMatrix4fv(m_lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(m_lit.lightDir, 1, glm::value_ptr(kToLight));
+    glUniform3f(m_lit.lightColor, 1, 1, 1);
+    const Color& ambient = RenderSettings::AmbientColor();
+    glUniform3f(m_lit.ambient, ambient.r, ambient.g, ambient.b);
+    glUniform3fv(m_lit.eye, 1, glm::value_ptr(eye));
+    glUniform3f(m_lit.fog, RenderSettings::FogStart(), RenderSettings::FogEnd(),
+                RenderSettings::FogEnabled() ? 1.f : 0.f);
+    const Color& fog = RenderSettings::FogColor();
+    glUniform3f(m_lit.fogColor, fog.r, fog.g, fog.b);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    DrawItems(viewProj, eye, mask, false);
+
+    // Translucent shapes over the opaque ones, far to near, testing depth without writing it.
+    Vector3 forward = camera.GetTransform().Forward();
+    m_order.clear();
+    for (uint32_t i = 0; i < m_items.size(); ++i) {
+        DrawItem& item = m_items[i];
+        if (item.renderer->Color.a >= 1 || !(item.layerBit & mask)) continue;
+        item.depth = glm::dot(item.centre - eye, forward);
+        m_order.push_back(i);
+    }
+    std::sort(m_order.begin(), m_order.end(),
+              [&](uint32_t a, uint32_t b) { return m_items[a].depth > m_items[b].depth; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(viewProj, eye, mask, true);
+
+    DrawParticles(camera, viewProj, mask);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t mask, bool translucent) {
+    auto draw = [&](const DrawItem& item) {
+        const Renderer& r = *item.renderer;
+        glUniformMatrix4fv(m_lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(m_lit.normal, 1, GL_FALSE, glm::value_ptr(item.normal));
+        glUniform1f(m_lit.capOffset, item.capOffset);
+        glUniform4f(m_lit.color, r.Color.r, r.Color.g, r.Color.b, std::min(r.Color.a, 1.f));
+        glUniform3f(m_lit.emission, r.EmissionColor.r, r.EmissionColor.g, r.EmissionColor.b);
+        const MeshRange& mesh = m_shapes[static_cast<int>(r.Shape)];
+        glDrawElements(GL_TRIANGLES, GLsizei(mesh.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(uintptr_t(mesh.first) * sizeof(uint32_t)));
+        ++m_drawCalls;
+        ++m_objectsDrawn;
+    };
+    if (translucent) {
+        for (uint32_t i : m_order) draw(m_items[i]);
+        return;
+    }
+    for (const DrawItem& item : m_items)
+        if (item.renderer->Color.a >= 1 && (item.layerBit & mask)) draw(item);
+}
+
+void GlRenderer::DrawParticles(const Camera& camera, const Matrix4& viewProj, uint32_t mask) {
+    m_particleVerts.clear();
+    Vector3 right = camera.GetTransform().Right(), up = camera.GetTransform().Up();
+    for (const ParticleItem& item : m_particleSystems) {
+        if (!(item.layerBit & mask)) continue;
+        for (const Particle& p : item.system->Particles()) {
+            if (p.color.a <= 0.002f || p.size <= 0) continue;
+            Vector3 c = item.system->WorldPosition(p);
+            Vector3 dx = right * (p.size * 0.5f), dy = up * (p.size * 0.5f);
+            const Vector3 corners[4] = {c - dx - dy, c + dx - dy, c + dx + dy, c - dx + dy};
+            static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int k : {0, 1, 2, 0, 2, 3}) {
+                const Vector3& v = corners[k];
+                m_particleVerts.insert(m_particleVerts.end(), {v.x, v.y, v.z, p.color.r, p.color.g, p.color.b,
+                                                               p.color.a, kUv[k][0], kUv[k][1]});
+            }
+        }
+    }
+    if (m_particleVerts.empty()) return;
+    glUseProgram(m_particleProgram);
+    glUniformMatrix4fv(m_particleViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glBindVertexArray(m_particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_particleVbo);
+    size_t bytes = m_particleVerts.size() * sizeof(float);
+    if (bytes > m_particleVboBytes) {
+        m_particleVboBytes = std::max(bytes, m_particleVerts.capacity() * sizeof(float));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_particleVboBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), m_particleVerts.data());
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_particleVerts.size() / kParticleFloats));
+    ++m_drawCalls;
+}
+
+void GlRenderer::DrawOverlay(float dt) {
+    float w = float(Screen::Width()), h = float(Screen::Height());
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(w, h);
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    io.DeltaTime = dt > 0 ? dt : 1.f / 60.f;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+
+    // Labels go under the UI: they belong to the scene.
+    Camera* main = Camera::Main();
+    if (!main && !m_cameras.empty()) main = m_cameras.front();
+    if (main) {
+        uint32_t mask = main->CullingMask;
+        float unitHeight = 2 * std::tan(main->FieldOfView * 0.5f * Mathf::Deg2Rad);
+        for (const LabelItem& item : m_labels) {
+            if (!(item.layerBit & mask)) continue;
+            Vector3 p = main->WorldToScreenPoint(item.label.position);
+            if (p.z <= main->NearClip) continue;
+            float pixels = item.label.characterSize / (p.z * unitHeight) * h;
+            m_painter->DrawLabel(list, *item.label.text, Vector2(p), pixels, item.label.color, h);
+        }
+    }
+    if (auto* ui = m_engine.GetSystem<UISystem>()) m_painter->DrawCanvases(*ui, list, h);
+    if (m_toastLeft > 0) {
+        m_painter->DrawToast(list, m_toast, std::min(1.f, m_toastLeft / 0.3f), w, h);
+        m_toastLeft -= io.DeltaTime;
+    }
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    m_drawCalls += ImGui::GetDrawData()->TotalIdxCount > 0 ? 1 : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// Draws the scene into the current OpenGL 3.3 context at the end of every frame (the Render step):
+// for each enabled camera by Depth, every active enabled Renderer as its lit primitive shape (opaque
+// first, then the translucent ones far to near), the particles as camera-facing discs and the 3D text
+// labels; then the screen-space UI over it through Dear ImGui. The window driver and the render
+// benchmark add it once a context is current (headless runs never have one) and call Shutdown before
+// the context goes.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class ParticleSystem;
+class Scene;
+class UIPainter;
+
+// A line of text standing in the world, as a label probe reports it.
+struct WorldLabel {
+    Vector3 position{0};
+    const std::string* text = nullptr;
+    float characterSize = 1;  // world units per line
+    Color color = Color::White();
+};
+
+class GlRenderer : public EngineSystem {
+  public:
+    // Reports whether a component is a 3D text label; labels live in the game's code, so the game's
+    // front end supplies this.
+    using LabelProbe = std::function<bool(const Component&, WorldLabel&)>;
+
+    explicit GlRenderer(Engine& engine);
+    ~GlRenderer() override;
+
+    // Frees the GL objects and ImGui; the context must still be current. Render does nothing after.
+    void Shutdown();
+    void SetLabelProbe(LabelProbe probe) { m_labelProbe = std::move(probe); }
+    // Shows text at the bottom of the screen for some seconds of real time.
+    void ShowToast(const std::string& text, float seconds);
+
+    void Render() override;
+
+    // What the last frame drew, for tests and the benchmark.
+    int DrawCalls() const { return m_drawCalls; }
+    int ObjectsDrawn() const { return m_objectsDrawn; }
+
+  private:
+    struct DrawItem {
+        const Renderer* renderer;
+        Matrix4 model;  // the object's world matrix times the shape's size
+        glm::mat3 normal;
+        Vector3 centre;
+        float capOffset;
+        uint32_t layerBit;
+        float depth;  // along the current camera's view, for sorting translucent items
+    };
+    struct LabelItem {
+        WorldLabel label;
+        uint32_t layerBit;
+    };
+    struct ParticleItem {
+        const ParticleSystem* system;
+        uint32_t layerBit;
+    };
+
+    void CreateGlObjects();
+    void Collect();
+    void CollectTree(const GameObject& go);
+    void DrawCamera(const Camera& camera, bool first);
+    void DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t mask, bool translucent);
+    void DrawParticles(const Camera& camera, const Matrix4& viewProj, uint32_t mask);
+    void DrawOverlay(float dt);
+
+    Engine& m_engine;
+    bool m_live = false;
+    std::unique_ptr<UIPainter> m_painter;
+    LabelProbe m_labelProbe;
+
+    uint32_t m_litProgram = 0, m_particleProgram = 0;
+    uint32_t m_shapeVao = 0, m_shapeVbo = 0, m_shapeIbo = 0;
+    uint32_t m_particleVao = 0, m_particleVbo = 0;
+    size_t m_particleVboBytes = 0;
+    struct MeshRange {
+        uint32_t first = 0, count = 0;
+    };
+    MeshRange m_shapes[7];
+    struct {
+        int model, normal, viewProj, capOffset, color, emission, lightDir, lightColor, ambient, eye, fog,
+            fogColor;
+    } m_lit{};
+    int m_particleViewProj = -1;
+
+    std::vector<Scene*> m_scenes;
+    std::vector<DrawItem> m_items;
+    std::vector<uint32_t> m_order;
+    std::vector<LabelItem> m_labels;
+    std::vector<ParticleItem> m_particleSystems;
+    std::vector<float> m_particleVerts;
+    std::vector<Camera*> m_cameras;
+
+    std::string m_toast;
+    float m_toastLeft = 0;
+    int m_drawCalls = 0;
+    int m_objectsDrawn = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/render/ShapeMeshes.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr int kSlices = 24;  // around the y axis
+constexpr int kStacks = 16;  // pole to pole
+}  // namespace
+
+void ShapeMeshes::Build() {
+    m_vertices.clear();
+    m_indices.clear();
+    m_ranges = {};
+    Begin(Shape::Box);
+    AddBox();
+    End(Shape::Box);
+    Begin(Shape::Sphere);
+    AddSphere(false);
+    End(Shape::Sphere);
+    Begin(Shape::Capsule);
+    AddSphere(true);
+    End(Shape::Capsule);
+    Begin(Shape::Cylinder);
+    AddCylinder();
+    End(Shape::Cylinder);
+    Begin(Shape::Plane);
+    AddPlane();
+    End(Shape::Plane);
+    Begin(Shape::Quad);
+    AddQuad();
+    End(Shape::Quad);
+}
+
+void ShapeMeshes::Begin(Shape s) {
+    m_ranges[size_t(s)].firstIndex = uint32_t(m_indices.size());
+}
+
+void ShapeMeshes::End(Shape s) {
+    m_ranges[size_t(s)].indexCount = uint32_t(m_indices.size()) - m_ranges[size_t(s)].firstIndex;
+}
+
+uint32_t ShapeMeshes::Vertex(float px, float py, float pz, float nx, float ny, float nz, float cap) {
+    m_vertices.push_back({{px, py, pz}, {nx, ny, nz}, cap});
+    return uint32_t(m_vertices.size() - 1);
+}
+
+void ShapeMeshes::Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    m_indices.insert(m_indices.end(), {a, b, c, a, c, d});
+}
+
+void ShapeMeshes::AddBox() {
+    // Per face: the normal's axis and two in-plane axes; four corners each, so that edges stay sharp.
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float sign : {-1.f, 1.f}) {
+            int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            uint32_t first = 0;
+            for (int corner = 0; corner < 4; ++corner) {
+                float p[3], n[3] = {0, 0, 0};
+                p[axis] = 0.5f * sign;
+                p[u] = (corner == 1 || corner == 2) ? 0.5f : -0.5f;
+                p[v] = (corner >= 2) ? 0.5f : -0.5f;
+                n[axis] = sign;
+                uint32_t i = Vertex(p[0], p[1], p[2], n[0], n[1], n[2]);
+                if (corner == 0) first = i;
+            }
+            Quad(first, first + 1, first + 2, first + 3);
+        }
+    }
+}
+
+void ShapeMeshes::AddSphere(bool capsule) {
+    // A sphere of radius 0.5; the capsule's halves are tagged so the shader can pull them apart,
+    // with the equator ring doubled so that the stretched middle has straight sides.
+    uint32_t base = uint32_t(m_vertices.size());
+    int rows = 0;
+    for (int stack = 0; stack <= kStacks; ++stack) {
+        float phi = kPi * float(stack) / kStacks;  // from the top pole
+        int copies = (capsule && stack == kStacks / 2) ? 2 : 1;
+        for (int copy = 0; copy < copies; ++copy) {
+            float cap = 0;
+            if (capsule) cap = (stack < kStacks / 2 || (stack == kStacks / 2 && copy == 0)) ? 1.f : -1.f;
+            for (int slice = 0; slice <= kSlices; ++slice) {
+                float theta = 2 * kPi * float(slice) / kSlices;
+                float nx = std::sin(phi) * std::cos(theta), ny = std::cos(phi),
+                      nz = std::sin(phi) * std::sin(theta);
+                Vertex(0.5f * nx, 0.5f * ny, 0.5f * nz, nx, ny, nz, cap);
+            }
+            ++rows;
+        }
+    }
+    for (int r = 0; r + 1 < rows; ++r) {
+        for (int slice = 0; slice < kSlices; ++slice) {
+            uint32_t a = base + uint32_t(r * (kSlices + 1) + slice);
+            uint32_t b = a + kSlices + 1;
+            Quad(a, a + 1, b + 1, b);
+        }
+    }
+}
+
+void ShapeMeshes::AddCylinder() {
+    uint32_t side = uint32_t(m_vertices.size());
+    for (int slice = 0; slice <= kSlices; ++slice) {
+        float theta = 2 * kPi * float(slice) / kSlices;
+        float c = std::cos(theta), s = std::sin(theta);
+        Vertex(0.5f * c, 0.5f, 0.5f * s, c, 0, s);
+        Vertex(0.5f * c, -0.5f, 0.5f * s, c, 0, s);
+    }
+    for (int slice = 0; slice < kSlices; ++slice) {
+        uint32_t a = side + uint32_t(slice * 2);
+        Quad(a, a + 2, a + 3, a + 1);
+    }
+    for (float sign : {1.f, -1.f}) {
+        uint32_t center = Vertex(0, 0.5f * sign, 0, 0, sign, 0);
+        for (int slice = 0; slice <= kSlices; ++slice) {
+            float theta = 2 * kPi * float(slice) / kSlices;
+            Vertex(0.5f * std::cos(theta), 0.5f * sign, 0.5f * std::sin(theta), 0, sign, 0);
+        }
+        for (int slice = 0; slice < kSlices; ++slice)
+            m_indices.insert(m_indices.end(),
+                             {center, center + 1 + uint32_t(slice), center + 2 + uint32_t(slice)});
+    }
+}
+
+void ShapeMeshes::AddPlane() {
+    // Lies in xz facing up, as a floor.
+    uint32_t a = Vertex(-0.5f, 0, -0.5f, 0, 1, 0);
+    Vertex(0.5f, 0, -0.5f, 0, 1, 0);
+    Vertex(0.5f, 0, 0.5f, 0, 1, 0);
+    Vertex(-0.5f, 0, 0.5f, 0, 1, 0);
+    Quad(a, a + 1, a + 2, a + 3);
+}
+
+void ShapeMeshes::AddQuad() {
+    // Stands in xy facing -z, towards a camera that looks along +z at it.
+    uint32_t a = Vertex(-0.5f, -0.5f, 0, 0, 0, -1);
+    Vertex(0.5f, -0.5f, 0, 0, 0, -1);
+    Vertex(0.5f, 0.5f, 0, 0, 0, -1);
+    Vertex(-0.5f, 0.5f, 0, 0, 0, -1);
+    Quad(a, a + 1, a + 2, a + 3);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// The GL renderer in this process, on SDL's offscreen driver: which objects it draws, and that a
+// steady frame of 3D, particles, labels and UI allocates nothing. Skipped where no GL context exists.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "AllocationCounter.h"
+#include "EngineFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Screen.h"
+#include "minigames/common/TextLabel3D.h"
+
+namespace {
+
+class GlRendererTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::GlWindow::Options o;
+        o.hidden = true;
+        o.vsync = false;
+        o.width = 270;
+        o.height = 480;
+        if (!m_window.Open(o)) GTEST_SKIP() << "no OpenGL context: " << m_window.Error();
+        int w = 0, h = 0;
+        m_window.DrawableSize(w, h);
+        engine::Screen::SetSize(w, h);
+    }
+    void TearDown() override {
+        if (m_renderer) m_renderer->Shutdown();
+        engine.reset();
+        m_window.Close();
+        engine::Screen::ResetSize();
+        EngineFixture::TearDown();
+    }
+    engine::GlRenderer& Start(const std::string& scene) {
+        WriteContent("Scenes/Test", scene);
+        engine->LoadSceneNow("Test");
+        m_renderer = &engine->AddSystem<engine::GlRenderer>(*engine);
+        m_renderer->SetLabelProbe([](const engine::Component& c, engine::WorldLabel& out) {
+            auto* label = dynamic_cast<const TextLabel3D*>(&c);
+            if (!label) return false;
+            out = {label->GetTransform().Position(), &label->Text, label->CharacterSize, label->Color};
+            return true;
+        });
+        return *m_renderer;
+    }
+
+    engine::GlWindow m_window;
+    engine::GlRenderer* m_renderer = nullptr;
+};
+
+TEST_F(GlRendererTest, DrawsOnlyActiveEnabledVisibleRenderersTheCameraSees) {
+    engine::GlRenderer& r = Start(R"({"objects": [
+      {"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera", "CullingMask": 1}]},
+      {"name": "Shown", "components": [{"type": "Renderer"}]},
+      {"name": "Glass", "components": [{"type": "Renderer", "Color": [1, 1, 1, 0.5]}]},
+      {"name": "Invisible", "components": [{"type": "Renderer", "Color": [1, 1, 1, 0]}]},
+      {"name": "NoShape", "components": [{"type": "Renderer", "Shape": "None"}]},
+      {"name": "Off", "components": [{"type": "Renderer", "enabled": false}]},
+      {"name": "Hidden", "active": false, "components": [{"type": "Renderer"}]},
+      {"name": "Parent", "active": false, "children": [{"name": "Child", "components": [{"type": "Renderer"}]}]},
+      {"name": "OtherLayer", "layer": 3, "components": [{"type": "Renderer"}]}
+    ]})");
+    Step();
+    EXPECT_EQ(r.ObjectsDrawn(), 2);
+    // A second camera draws what it sees again, over the first.
+    engine->Find("Cam")->AddComponent<engine::Camera>()->CullingMask = 0xffffffffu;
+    Step();
+    EXPECT_EQ(r.ObjectsDrawn(), 2 + 3);
+}
+
+TEST_F(GlRendererTest, SteadyFramesAllocateNothing) {
+    Start(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Box", "components": [{"type": "Renderer", "Shape": "Capsule", "Size": [1, 2, 1]}]},
+      {"name": "Glass", "position": [0, 0, -1], "components": [{"type": "Renderer", "Shape": "Quad", "Color": [0, 0, 1, 0.5]}]},
+      {"name": "Label", "position": [0, 2, 0], "components": [{"type": "TextLabel3D", "Text": "42"}]},
+      {"name": "Fx", "components": [{"type": "ParticleSystem", "MaxParticles": 50, "EmissionRate": 100,
+                                     "StartLifetime": 0.3, "StartSize": 0.2}]},
+      {"name": "UI", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+       "children": [{"name": "Bar", "components": [{"type": "RectTransform", "SizeDelta": [400, 60]},
+                      {"type": "Image", "Type": "Filled", "FillMethod": "Radial360", "FillAmount": 0.6}]},
+                    {"name": "Score", "components": [{"type": "RectTransform", "SizeDelta": [400, 100]},
+                      {"type": "Text", "String": "LEVEL 1\nwrapped words in a box", "FontSize": 40}]}]}
+    ]})");
+    Step(60);
+    uint64_t before = testing_support::AllocationCount();
+    Step(30);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+}
+
+}  // namespace
