@@ -22,14 +22,9 @@
 
 namespace {
 
-constexpr int kExitNotAvailable = 3;
 constexpr int kExitContent = 2;
 constexpr int kExitFailure = 1;
 
-int NotAvailable(const char* what) {
-    std::cerr << "gamenight: " << what << " is not available yet\n";
-    return kExitNotAvailable;
-}
 
 // 2026-01-01 00:00 UTC: where the simulated wall clock of a seeded run starts.
 constexpr int64_t kSimulatedEpochMs = 1767225600000;
@@ -81,7 +76,6 @@ int Run(const app::AppOptions& o) {
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
-    if (options.watchAds) return NotAvailable("--watch-ads");
     if (!options.screenshot.empty() && options.headless) {
         std::cerr << "gamenight: --screenshot needs the window renderer; drop --headless (SDL_VIDEODRIVER=offscreen works without a display)\n";
         return 2;
