@@ -2,9 +2,10 @@
 // Where in the game an ad is asked for. The ad orchestrator requests ads by placement, and the
 // remote ad configuration maps each placement to the key of its network-order document.
 
+#include <cstdint>
 #include <string>
 
-enum class AdPlacement {
+enum class AdPlacement : int32_t {
     Banner = 0,
     Interstitial = 1,
     Coin = 2,

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "analytics/AdPlacement.h"
+#include "ads/AdPlacement.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 
 class FirebaseWrapper {
