@@ -17,9 +17,10 @@ TEST(LevelTableContentTest, EveryRowOfBothTablesLoads) {
             engine::GameObject* level = e.GetContent().LoadTemplate("Level/" + row.Folder + "/" + row.Name);
             ASSERT_NE(level, nullptr) << table << " row " << row.LevelID;
             EXPECT_NE(level->GetComponent<Level>(), nullptr) << row.Name;
-            if (!row.MiniGame.empty())
-                if (engine::GameObject* mini = e.GetContent().LoadTemplate("MiniGame/" + row.MiniGame))
-                    EXPECT_NE(mini->GetComponent<MiniGame>(), nullptr) << row.MiniGame;
+            if (row.MiniGame.empty()) continue;
+            if (engine::GameObject* mini = e.GetContent().LoadTemplate("MiniGame/" + row.MiniGame)) {
+                EXPECT_NE(mini->GetComponent<MiniGame>(), nullptr) << row.MiniGame;
+            }
         }
     }
 }
