@@ -5,7 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=release
-if [ "${1:-}" = "--debug" ]; then preset=debug; fi
+if [ "${1:-}" = "--debug" ]; then
+  preset=debug
+  # Mesa's GL drivers keep allocations past exit from a module they have unloaded, which leak
+  # checking cannot suppress by name; AddressSanitizer's other checks and UBSan stay on.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+fi
 ./scripts/install-deps
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
