@@ -464,10 +464,18 @@ Scene& Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     Scene* previousActive = m_activeScene;
     m_activeScene = &scene;
     if (holder) {
-        for (size_t i = 0; i < holder->m_transform.Children().size(); ++i) {
-            GameObject& proto = holder->m_transform.Children()[i]->GetGameObject();
-            Instantiate(proto);
+        // One copy of the whole scene, so that references between its root objects point at the
+        // copies; then each root leaves the holder and comes alive in turn.
+        GameObject* copy = m_content->CloneTree(*holder);
+        std::vector<GameObject*> roots;
+        for (Transform* child : copy->m_transform.Children()) roots.push_back(&child->GetGameObject());
+        for (GameObject* root : roots) {
+            root->m_transform.DetachFromParent();
+            root->m_transform.m_dirty = false;
+            root->m_transform.MarkDirty();
         }
+        DestroyImmediate(copy);
+        for (GameObject* root : roots) MakeLive(*root, nullptr);
     }
     m_activeScene = mode == LoadSceneMode::Single ? &scene : previousActive;
     auto listeners = m_sceneListeners;

@@ -13,8 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/BlendMaterial.h"
+#include "engine/render/BlendPass.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraTargets.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeMeshes.h"
 #include "engine/render/UIPainter.h"
@@ -142,9 +146,13 @@ uint32_t LayerBit(const GameObject& go) {
 // The sun: high, a little to the right and behind a camera that looks along +z.
 const Vector3 kToLight = glm::normalize(Vector3(0.3f, 1.f, -0.4f));
 
+// The lit shader writes gamma-space colours straight to the screen; blend materials use their first pass.
+constexpr bool kLinearColorSpace = false;
+
 }  // namespace
 
-GlRenderer::GlRenderer(Engine& engine) : m_engine(engine), m_painter(std::make_unique<UIPainter>()) {
+GlRenderer::GlRenderer(Engine& engine)
+    : m_engine(engine), m_painter(std::make_unique<UIPainter>()), m_blend(std::make_unique<BlendPass>()) {
     m_items.reserve(1024);
     m_order.reserve(1024);
     m_labels.reserve(64);
@@ -187,6 +195,7 @@ void GlRenderer::Shutdown() {
     glDeleteBuffers(3, buffers);
     GLuint arrays[] = {m_shapeVao, m_particleVao};
     glDeleteVertexArrays(2, arrays);
+    m_blend->Destroy();
 }
 
 void GlRenderer::CreateGlObjects() {
@@ -197,6 +206,7 @@ void GlRenderer::CreateGlObjects() {
              at("u_color"),   at("u_emission"), at("u_lightDir"), at("u_lightColor"),
              at("u_ambient"), at("u_eye"),      at("u_fog"),      at("u_fogColor")};
     m_particleViewProj = glGetUniformLocation(m_particleProgram, "u_viewProj");
+    m_blend->Create();
 
     ShapeMeshes meshes;
     meshes.Build();
@@ -305,14 +315,45 @@ void GlRenderer::Render() {
         glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
-    if (m_cameras.empty()) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    for (size_t i = 0; i < m_cameras.size(); ++i) DrawCamera(*m_cameras[i], i == 0);
+    m_blend->FreeOrphans();
+    DrawCameras();
     DrawOverlay(m_engine.GetClock().unscaledDeltaTime);
     if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"))
         glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+}
+
+void GlRenderer::OnComponentRemoved(Component& component) {
+    CameraTargets::Forget(component);
+}
+
+void GlRenderer::DrawCameras() {
+    // Cameras drawing into a texture go first, so that effects on the screen's cameras blend in this
+    // frame's picture whatever the depths.
+    bool firstOnScreen = true;
+    for (bool toTextures : {true, false}) {
+        for (Camera* camera : m_cameras) {
+            RenderTexture* target = CameraTargets::TargetTexture(*camera);
+            if ((target != nullptr) != toTextures) continue;
+            if (target) {
+                m_blend->BeginTarget(*target);
+                DrawCamera(*camera, true);
+                m_blend->EndTarget(*target);
+                continue;
+            }
+            if (const BlendMaterial* effect = CameraTargets::ImageEffect(*camera)) {
+                m_blend->BeginImage(firstOnScreen);
+                DrawCamera(*camera, firstOnScreen);
+                m_blend->Composite(*effect, BlendMaterial::PassFor(kLinearColorSpace));
+            } else {
+                DrawCamera(*camera, firstOnScreen);
+            }
+            firstOnScreen = false;
+        }
+    }
+    if (firstOnScreen) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, bool first) {

@@ -2,9 +2,10 @@
 // Draws the scene into the current OpenGL 3.3 context at the end of every frame (the Render step):
 // for each enabled camera by Depth, every active enabled Renderer as its lit primitive shape (opaque
 // first, then the translucent ones far to near), the particles as camera-facing discs and the 3D text
-// labels; then the screen-space UI over it through Dear ImGui. The window driver and the render
-// benchmark add it once a context is current (headless runs never have one) and call Shutdown before
-// the context goes.
+// labels; then the screen-space UI over it through Dear ImGui. Cameras given a render texture in
+// CameraTargets draw into it before all others; a camera given a blend material there reaches the
+// screen through it. The window driver and the render benchmark add it once a context is current
+// (headless runs never have one) and call Shutdown before the context goes.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 
 namespace engine {
 
+class BlendPass;
 class Camera;
 class Engine;
 class ParticleSystem;
@@ -48,6 +50,7 @@ class GlRenderer : public EngineSystem {
     void ShowToast(const std::string& text, float seconds);
 
     void Render() override;
+    void OnComponentRemoved(Component& component) override;
 
     // What the last frame drew, for tests and the benchmark.
     int DrawCalls() const { return m_drawCalls; }
@@ -75,6 +78,7 @@ class GlRenderer : public EngineSystem {
     void CreateGlObjects();
     void Collect();
     void CollectTree(const GameObject& go);
+    void DrawCameras();
     void DrawCamera(const Camera& camera, bool first);
     void DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t mask, bool translucent);
     void DrawParticles(const Camera& camera, const Matrix4& viewProj, uint32_t mask);
@@ -83,6 +87,7 @@ class GlRenderer : public EngineSystem {
     Engine& m_engine;
     bool m_live = false;
     std::unique_ptr<UIPainter> m_painter;
+    std::unique_ptr<BlendPass> m_blend;  // cameras drawing into textures or through a blend material
     LabelProbe m_labelProbe;
 
     uint32_t m_litProgram = 0, m_particleProgram = 0;

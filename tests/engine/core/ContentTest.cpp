@@ -202,6 +202,17 @@ TEST_F(ContentTest, ScenesLoadReplacingOrOnTopAndPersistentObjectsSurvive) {
     EXPECT_EQ(loaded, (std::vector<std::string>{"Main", "CoinReward"}));
 }
 
+TEST_F(ContentTest, ReferencesBetweenASceneRootsPointAtTheLoadedObjects) {
+    WriteContent("Scenes/Two", R"({"objects": [
+        {"name": "A", "components": [{"type": "TestRunner", "Target": "B/Child"}]},
+        {"name": "B", "children": [{"name": "Child"}]}]})");
+    engine->LoadSceneNow("Two");
+    auto* a = engine->Find("A")->GetComponent<Runner>();
+    EXPECT_EQ(a->Target, &engine->Find("B")->GetTransform().Find("Child")->GetGameObject());
+    EXPECT_EQ(engine->Find("A")->GetScene(), engine->GetActiveScene());
+    EXPECT_EQ(engine->GetActiveScene()->RootObjects().size(), 2u);
+}
+
 TEST_F(ContentTest, ABrokenSceneChangesNothing) {
     WriteContent("Scenes/Bad", R"({"objects": [{"name": 3}]})");
     engine->CreateGameObject("Old");

@@ -1,0 +1,66 @@
+#include "gameflow/CameraTransition.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/BlendMaterial.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraTargets.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+
+namespace {
+constexpr int kDepthBits = 16;
+constexpr int kAntiAliasing = 2;
+}  // namespace
+
+CameraTransition::CameraTransition() = default;
+CameraTransition::~CameraTransition() = default;
+
+void CameraTransition::LateUpdate() {
+    // A camera destroyed this frame is freed at its end: let go of it while it still answers.
+    if (SecondCamera && SecondCamera->IsDestroyed()) SecondCamera = nullptr;
+    engine::Camera* camera = GetComponent<engine::Camera>();
+    if (!material || !SecondCamera) {
+        Release();
+        return;
+    }
+    if (m_boundSecond != SecondCamera || m_boundCamera != camera) Release();
+    if (!renderTexture)
+        renderTexture = std::make_unique<engine::RenderTexture>(
+            engine::Screen::Width(), engine::Screen::Height(), kDepthBits, kAntiAliasing);
+    // Given every frame, as the material is a shared asset another effect may have filled meanwhile.
+    material->SetTexture(engine::BlendMaterial::kSecondTex, renderTexture.get());
+    engine::CameraTargets::SetTargetTexture(*SecondCamera, renderTexture.get());
+    m_boundSecond = SecondCamera;
+    if (camera) engine::CameraTargets::SetImageEffect(*camera, material);
+    m_boundCamera = camera;
+}
+
+void CameraTransition::OnDisable() {
+    Release();
+}
+
+void CameraTransition::OnDestroy() {
+    Release();
+    // The material outlives this component; it must not keep a texture that goes with it.
+    if (material && renderTexture &&
+        material->GetTexture(engine::BlendMaterial::kSecondTex) == renderTexture.get())
+        material->SetTexture(engine::BlendMaterial::kSecondTex, nullptr);
+}
+
+void CameraTransition::Release() {
+    if (m_boundSecond) {
+        // Only if this effect still owns the target: another may have taken the camera over.
+        if (engine::CameraTargets::TargetTexture(*m_boundSecond) == renderTexture.get())
+            engine::CameraTargets::SetTargetTexture(*m_boundSecond, nullptr);
+        m_boundSecond = nullptr;
+    }
+    if (m_boundCamera) {
+        engine::CameraTargets::SetImageEffect(*m_boundCamera, nullptr);
+        m_boundCamera = nullptr;
+    }
+}
+
+ENGINE_REGISTER_TYPE(CameraTransition, void, "CameraTransition") {
+    type.Field("material", &CameraTransition::material);
+    type.Field("SecondCamera", &CameraTransition::SecondCamera);
+}
