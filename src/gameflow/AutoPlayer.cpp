@@ -5,6 +5,8 @@
 #include "gameflow/Level.h"
 
 void AutoPlayer::LateUpdate() {
+    if (!m_screenBot) m_screenBot = std::make_unique<ScreenBot>(Settings);
+    m_screenBot->Tick(GetEngine());
     GamePlay* game = GamePlay::Instance;
     if (!game || !game->Level || game->Level->IsDestroyed()) return;
     if (game->Level != m_botLevel) {

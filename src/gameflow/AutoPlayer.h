@@ -1,20 +1,23 @@
 #pragma once
 // Drives the built-in bots (--autoplay): a long-lived object that, each frame, gives the current
-// level to the bot registered for its folder, making a fresh bot for each new level.
+// level to the bot registered for its folder, making a fresh bot for each new level, and lets the
+// screen bot answer whatever screen is up (revive, pause, settings).
 
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "gameflow/LevelBot.h"
+#include "screens/ScreenBot.h"
 
 class AutoPlayer : public engine::Component {
-public:
+  public:
     BotSettings Settings;
 
     void LateUpdate() override;
 
-private:
+  private:
     std::unique_ptr<LevelBot> m_bot;
+    std::unique_ptr<ScreenBot> m_screenBot;
     const Level* m_botLevel = nullptr;
     int m_levelsSeen = 0;
 };

@@ -22,6 +22,7 @@
 #include "gameflow/LevelTable_LevelDatas.h"
 #include "gameflow/MiniGame.h"
 #include "platform/device/WallClock.h"
+#include "screens/GameScreen.h"
 #include "screens/UIManager.h"
 
 GamePlay* GamePlay::Instance = nullptr;
@@ -146,8 +147,8 @@ engine::Routine GamePlay::ResetSequence() {
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     if (UIManager::Instance) {
-        UIManager::Instance->GameScreenOnGameStart();
-        UIManager::Instance->HideLoading();
+        if (UIManager::Instance->GameScreen) UIManager::Instance->GameScreen->OnGameStart();
+        if (UIManager::Instance->LoadingScreen) UIManager::Instance->LoadingScreen->SetActive(false);
     }
     co_await engine::WaitSeconds(0.3f);
     IsStageReady = true;
@@ -209,7 +210,7 @@ void GamePlay::GameSuccess() {
 
 engine::Routine GamePlay::SuccessSequence() {
     co_await engine::WaitSeconds(0.2f);
-    if (UIManager::Instance) UIManager::Instance->HideGameScreen();
+    if (UIManager::Instance && UIManager::Instance->GameScreen) UIManager::Instance->GameScreen->Hide();
     if (Level) Level->PlayConfettiFx();
     if (MiniGame) MiniGame->PlayConfettiFx();
     if (ResultParticle) {
@@ -257,7 +258,7 @@ engine::Routine GamePlay::FailSequence() {
             m_failStage = GetEngine().Instantiate(*FailStagePrefab);
             m_failStage->GetTransform().SetPosition({500, 0, 0});
         }
-        if (UIManager::Instance) UIManager::Instance->HideGameScreen();
+        if (UIManager::Instance && UIManager::Instance->GameScreen) UIManager::Instance->GameScreen->Hide();
     } else {
         AudioManager::PlaySound("Fail", 1.f);
         if (UIManager::Instance) UIManager::Instance->ShowReviveScreen();

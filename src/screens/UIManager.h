@@ -1,39 +1,62 @@
 #pragma once
-// The screen manager: owns the screens under its two layers, Top and Popup, and is what the game
-// flow controller asks to show the hall, game, result and revive screens.
-//
-// Until the screens themselves are built, each request is logged, and the two result screens move
-// the level cycle on as a player who takes no video would: the completion screen continues to the
-// next level, the revive screen declines and moves on.
+// The screen manager: a long-lived object of the main scene under which every 2D screen hangs. The
+// hall and game screens are permanent children switched on and off; the other screens are created
+// from templates under one of two layers, Top (settings, shop) and Popup (end-of-level screens and
+// popups), and clearing a layer closes them. The game flow controller asks it for the screens of
+// the level cycle; the game screen asks it for the shop and the settings.
 
 #include "engine/core/Component.h"
 
+class MainScreen;
+class GameScreen;
+class GuideScreen;
+
 class UIManager : public engine::Component {
-public:
+  public:
     static UIManager* Instance;
 
+    engine::GameObject* CoinUi = nullptr;
     engine::GameObject* Top = nullptr;
     engine::GameObject* Popup = nullptr;
-    // How long an interim result screen stays before it moves on, in game seconds.
-    float InterimResultDura = 1.0f;
+    engine::GameObject* ScoreTipRoot = nullptr;
+    ::MainScreen* MainScreen = nullptr;
+    ::GameScreen* GameScreen = nullptr;
+    ::GuideScreen* GuideScreen = nullptr;
+    engine::GameObject* TouchPad = nullptr;
+    engine::GameObject* LoadingScreen = nullptr;
+    engine::GameObject* SuccScreenPrefab = nullptr;
+    engine::GameObject* FailureScreenPrefab = nullptr;
+    engine::GameObject* CompleteScreenPrefab = nullptr;
+    engine::GameObject* ReviveScreenPrefab = nullptr;
+    engine::GameObject* PausedScreenPrefab = nullptr;
+    engine::GameObject* SkinRewardPrefab = nullptr;
+    engine::GameObject* SettingScreenPrefab = nullptr;
+    engine::GameObject* ShopScreenPrefab = nullptr;
+    engine::GameObject* ScoreTipPrefab = nullptr;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
-    void ShowSettingScreen();
-    void ShowGameUI();
-    void ShowHallUI();
-    void ShowResultUI();
-    void ResetGameScreen(int level, float progress, int score);
     void SetScore(int score);
+    void SetProgresss(float p);
+    void ResetGameScreen(int levelNum, float progress, int score);
+    void ShowHallUI();
+    void ShowGameUI();
+    void ShowResultUI();
+    void ShowFailUI();
+    void ShowSuccScreen();
     void ShowCompleteScreen();
     void ShowReviveScreen();
-    void HideLoading();
-    // The game screen's part of the level cycle.
-    void GameScreenOnGameStart();
-    void HideGameScreen();
+    void ShowPausedScreen();
+    engine::GameObject* ShowSkinReward();
+    void ShowSettingScreen();
+    void ShowShopScreen();
 
-    // The interim result screens' answers, called after InterimResultDura.
-    void CompleteScreenClosed();
-    void ReviveDeclined();
+  private:
+    engine::GameObject* Create(engine::GameObject* prefab, engine::GameObject* layer, const char* what);
+    void DestroyChildren(engine::GameObject* layer);
+    void SetActive(engine::Component* screen, bool active);
+
+    int m_backListener = 0;
 };

@@ -1,0 +1,39 @@
+#include "ads/AdTask.h"
+
+#include "ads/Ads.h"
+#include "ads/Logger.h"
+
+namespace {
+const char* Flag(bool b) {
+    return b ? "True" : "False";
+}
+}  // namespace
+
+AdTask::AdTask(AdFormat format, AdUnit* startUnit, AdCallback cb)
+    : Format(format), Callback(std::move(cb)), Unit(startUnit) {}
+
+void AdTask::Next() {
+    // A task whose result is fixed (by a time-out, say) must not try further units: the ad they showed
+    // would have nobody to report to.
+    if (m_isFinished || !Ads::Instance) return;
+    Ads::Instance->StartRoutine(Ads::Instance->NextCo(shared_from_this()));
+}
+
+void AdTask::OnFinished(Advertiser ad, bool isShowSucc, bool isRewarded) {
+    if (m_isFinished) return;
+    m_isFinished = true;
+    m_ad = ad;
+    m_isShowSucc = isShowSucc;
+    m_isRewarded = isRewarded;
+    Logger::Log("AdTask:OnFinished(" + AdvertiserName(ad) + ", " + Flag(isShowSucc) + ", " +
+                Flag(isRewarded) + ")");
+    if (Ads::Instance) Ads::Instance->StartRoutine(Ads::Instance->DeliverCo(shared_from_this()));
+}
+
+void AdTask::OnAdCompletedSuccess(Advertiser ad) {
+    OnFinished(ad, true, false);
+}
+
+void AdTask::OnAdCompletedSuccess(Advertiser ad, bool isRewarded) {
+    OnFinished(ad, true, isRewarded);
+}

@@ -1,0 +1,75 @@
+#include "ads/TopOnRewardedVideo.h"
+
+#include "ads/AdMainThread.h"
+#include "ads/AdTask.h"
+#include "ads/Logger.h"
+#include "ads/TopOn.h"
+#include "platform/ads/AdMediationSdk.h"
+
+using Sdk = platform::AdMediationSdk;
+using Kind = platform::AdSdkEvent::Kind;
+
+TopOnRewardedVideo::~TopOnRewardedVideo() {
+    if (m_subscription) Sdk::Unsubscribe(m_subscription);
+}
+
+void TopOnRewardedVideo::Init(const std::string& unitId, ::AdProvider* provider) {
+    AdRewardedVideoUnit::Init(unitId, provider);
+    std::weak_ptr<void> alive = Alive();
+    m_subscription =
+        Sdk::Subscribe(platform::AdSdkFormat::RewardedVideo, [this, alive](const platform::AdSdkEvent& e) {
+            AdMainThread::Run([this, alive, e] {
+                if (!alive.expired()) OnEvent(e);
+            });
+        });
+    Sdk::AddAutoLoadRewardedVideo({UnitId});
+}
+
+bool TopOnRewardedVideo::IsReady() {
+    Logger::Log("Developer TopOnRewardedVideo isReady load UnitId:" + UnitId);
+    return Sdk::IsRewardedVideoReady(UnitId);
+}
+
+void TopOnRewardedVideo::Show(const std::shared_ptr<AdTask>& task) {
+    if (IsReady()) {
+        Task = task;
+        Sdk::ShowRewardedVideo(UnitId);
+    } else {
+        Task.reset();
+        task->Next();
+    }
+}
+
+void TopOnRewardedVideo::OnEvent(const platform::AdSdkEvent& e) {
+    if (TopOn::LogAdSourceEvent(e)) return;
+    const bool mine = e.placementId == UnitId && Task;
+    switch (e.kind) {
+        case Kind::Close:
+            Logger::Log("Developer callback onInterstitialAdClose :" + e.placementId);
+            if (mine) FinishTask(e.rewarded);
+            break;
+        case Kind::VideoFail:
+            Logger::Log("Developer callback onInterstitialAdFailedToPlayVideo :" + e.placementId +
+                        "--code:" + e.code + "--msg:" + e.message);
+            if (mine) PassOnTask();
+            break;
+        case Kind::LoadFail:
+            Logger::Log("Developer callback onInterstitialAdLoadFail :" + e.placementId +
+                        "--erg.code:" + e.code + "--msg:" + e.message);
+            break;
+        case Kind::Click:
+            Logger::Log("Developer callback onInterstitialAdClick :" + e.placementId);
+            break;
+        case Kind::VideoEnd:
+            Logger::Log("Developer callback onInterstitialAdEndPlayingVideo :" + e.placementId);
+            break;
+        case Kind::Load:
+            Logger::Log("Developer callback onInterstitialAdLoad :" + e.placementId);
+            break;
+        case Kind::VideoStart:
+            Logger::Log("Developer callback onRewardedVideoAdAgainPlayStart :" + e.placementId);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,43 @@
+#include "screens/CompleteScreen.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
+#include "gameflow/GamePlay.h"
+#include "screens/ScreenAds.h"
+
+namespace {
+// The level number was raised before the screen was created, so this loads the next level.
+void LoadNextLevel() {
+    if (!GamePlay::Instance) return;
+    GamePlay::Instance->ResetGame(false);
+    GamePlay::Instance->EnterGameState();
+}
+}  // namespace
+
+void CompleteScreen::Awake() {
+    // Still the number of the level just decided: the reset that changes it comes later.
+    int level = GamePlay::Instance ? GamePlay::Instance->CurrentLevel : 0;
+    if (LevelText) LevelText->SetText("LEVEL " + std::to_string(level));
+}
+
+void CompleteScreen::OnAnimFinish() {
+    Dismiss();
+}
+
+void CompleteScreen::Dismiss() {
+    // Content that replays the animation must not load two levels.
+    if (m_dismissed) return;
+    m_dismissed = true;
+    ScreenAds::NextLevelStep(LoadNextLevel);
+}
+
+void CompleteScreen::NextLevel() {
+    LoadNextLevel();
+}
+
+ENGINE_REGISTER_TYPE(CompleteScreen, void, "CompleteScreen") {
+    type.Field("LevelText", &CompleteScreen::LevelText);
+    type.Operation("OnAnimFinish", &CompleteScreen::OnAnimFinish);
+    type.Operation("Dismiss", &CompleteScreen::Dismiss);
+    type.Operation("NextLevel", &CompleteScreen::NextLevel);
+}
