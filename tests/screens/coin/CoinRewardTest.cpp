@@ -1,0 +1,128 @@
+// The coin counter, the fly-in and the coin reward screen, driven headless over the game's content:
+// the split of an amount over the coins, the counter's width, the offered and tripled rewards, a
+// video that is not there granting nothing, and one grant however often the buttons are tapped.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/Game.h"
+#include "screens/CoinFly.h"
+#include "screens/CoinReward.h"
+#include "screens/CoinUI.h"
+#include "shop/ShopBot.h"
+#include "shop/ShopFixture.h"
+
+namespace {
+
+struct SplitCase {
+    int amount;
+    int coins;
+    std::vector<int> gets;
+};
+
+class CoinSplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(CoinSplit, SharesTheAmountOverTheCoinsInFlightOrder) {
+    const SplitCase& c = GetParam();
+    std::vector<int> gets = CoinFly::Split(c.amount, c.coins);
+    EXPECT_EQ(gets, c.gets);
+    EXPECT_EQ(std::accumulate(gets.begin(), gets.end(), 0), c.amount > 0 ? c.amount : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, CoinSplit,
+                         ::testing::Values(SplitCase{100, 10, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
+                                           SplitCase{3, 10, {1, 1, 0, 0, 0, 0, 0, 0, 0, 1}},
+                                           SplitCase{105, 10, {10, 10, 10, 10, 10, 10, 10, 10, 10, 15}},
+                                           SplitCase{1, 10, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+                                           SplitCase{0, 10, {}}, SplitCase{-5, 10, {}}));
+
+TEST(CoinRewardAmount, IsThreeHundredAndThreePerCollectedCoin) {
+    EXPECT_EQ(CoinReward::CoinFor(0), 300);
+    EXPECT_EQ(CoinReward::CoinFor(20), 360);
+    EXPECT_EQ(CoinReward::VideoTimes * CoinReward::CoinFor(20), 1080);
+}
+
+class CoinRewardTest : public ShopFixture {
+  protected:
+    CoinReward& Open() {
+        engine::GameObject* go = Spawn("UI/CoinReward");
+        Step();
+        return *go->GetComponent<CoinReward>();
+    }
+    // Every change of the balance, in order.
+    std::vector<int>& WatchCoins() {
+        GGame::Game::User().Coins.onChanged.Subscribe([this](int v) { m_coins.push_back(v); });
+        return m_coins;
+    }
+    std::vector<int> m_coins;
+};
+
+TEST_F(CoinRewardTest, TheCounterWidensWithTheNumberAndFollowsTheBalance) {
+    engine::GameObject* go = Spawn("UI/CoinUI");
+    CoinUI& ui = *go->GetComponent<CoinUI>();
+    auto* rect = ui.CoinNum->GetComponent<engine::RectTransform>();
+    for (auto [num, width] :
+         std::vector<std::pair<int, float>>{{99999, 240}, {7, 160}, {10, 180}, {0, 160}}) {
+        ui.SetNum(num);
+        EXPECT_FLOAT_EQ(rect->SizeDelta.x, width) << num;
+        EXPECT_EQ(ui.CoinNum->GetText(), std::to_string(num));
+    }
+    Step();
+    GGame::Game::User().Coins.Value(4321);
+    EXPECT_EQ(ui.CoinNum->GetText(), "4321");
+}
+
+TEST_F(CoinRewardTest, DecliningFliesTheBaseRewardInTenStepsThenEnds) {
+    CoinReward& reward = Open();
+    EXPECT_EQ(reward.CoinText->GetText(), "+300");
+    EXPECT_TRUE(reward.BtnNoThank->ActiveSelf());  // shown on the frame after opening
+    auto& changes = WatchCoins();
+    reward.OnClickNoThank();
+    EXPECT_TRUE(reward.TouchMask->ActiveSelf());
+    reward.OnClickNoThank();  // a second tap while the coins are on their way
+    reward.OnClickGet();
+    StepSeconds(3);
+    ASSERT_EQ(changes.size(), 10u);
+    for (size_t i = 0; i < changes.size(); ++i) EXPECT_EQ(changes[i], 30 * int(i + 1));
+    EXPECT_EQ(GGame::Game::User().Coins.Value(), 300);
+    EXPECT_FALSE(reward.TouchMask->ActiveSelf());  // the end step ran
+}
+
+TEST_F(CoinRewardTest, NothingToGrantStillEndsAfterTheLastCoin) {
+    CoinReward& reward = Open();
+    reward.m_coin = 0;
+    auto& changes = WatchCoins();
+    reward.OnClickNoThank();
+    // 0.45 s before the coins, 0.5 s of pop-out, nine coin delays and one flight, then 0.1 s.
+    StepSeconds(0.45 + 0.5 + 9 * 0.05 + 0.3);
+    EXPECT_TRUE(reward.TouchMask->ActiveSelf());
+    StepSeconds(0.2);
+    EXPECT_FALSE(reward.TouchMask->ActiveSelf());
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(CoinRewardTest, AVideoThatIsNotThereGrantsNothingAndLeavesBothButtons) {
+    CoinReward& reward = Open();
+    reward.OnClickGet();
+    StepSeconds(3);
+    EXPECT_EQ(GGame::Game::User().Coins.Value(), 0);
+    EXPECT_TRUE(reward.BtnNoThank->ActiveSelf());
+    EXPECT_FALSE(reward.TouchMask->ActiveSelf());
+    EXPECT_FALSE(reward.IsBusy());
+    reward.OnClickNoThank();
+    StepSeconds(3);
+    EXPECT_EQ(GGame::Game::User().Coins.Value(), 300);
+}
+
+TEST_F(CoinRewardTest, TheBotThatDeclinesVideosTapsNoThanksOnTheScene) {
+    engine->LoadSceneNow("CoinReward", engine::LoadSceneMode::Single);
+    engine->CreateGameObject("Bot")->AddComponent<ShopBot>();
+    StepSeconds(4);
+    EXPECT_EQ(GGame::Game::User().Coins.Value(), 300);
+}
+
+}  // namespace
