@@ -3,8 +3,11 @@
 #include "engine/core/Log.h"
 #include "gameflow/GamePlay.h"
 #include "gameflow/Level.h"
+#include "shop/ShopBot.h"
 
 void AutoPlayer::LateUpdate() {
+    // The shop bot is a component of its own: it opens the shop from the game screen and buys.
+    if (!GetComponent<ShopBot>()) GetGameObject().AddComponent<ShopBot>()->Settings = Settings;
     if (!m_screenBot) m_screenBot = std::make_unique<ScreenBot>(Settings);
     m_screenBot->Tick(GetEngine());
     GamePlay* game = GamePlay::Instance;

@@ -23,7 +23,9 @@
 #include "gameflow/MiniGame.h"
 #include "platform/device/WallClock.h"
 #include "screens/GameScreen.h"
+#include "screens/SkinReward.h"
 #include "screens/UIManager.h"
+#include "shop/SkinManager.h"
 
 GamePlay* GamePlay::Instance = nullptr;
 
@@ -44,6 +46,7 @@ void GamePlay::Awake() {
     engine::Random::InitState(uint32_t(platform::WallClock::Millisecond()));
     Profile().Init();
     GGame::Game::LevelManager();
+    SkinManager::Get();
     auto& content = GetEngine().GetContent();
     LevelDatasA = content.Load<GameTable::LevelTable_LevelDatas>("Table/LevelTable_LevelDatas_a");
     LevelDatasB = content.Load<GameTable::LevelTable_LevelDatas>("Table/LevelTable_LevelDatas_b");
@@ -221,6 +224,8 @@ engine::Routine GamePlay::SuccessSequence() {
     }
     if (!IsSkipping) co_await engine::WaitSeconds(0.2f);
     AudioManager::PlaySound("level_complete", 1.f);
+    // A level whose row names a skin the player does not own offers it here; the sequence waits.
+    if (SkinReward::ShouldOffer()) ShowSkinReward();
     while (m_ShowSkinReward) co_await engine::NextFrame();
     AudioManager::PlaySound("Win", 1.f);
     if (UIManager::Instance) UIManager::Instance->ShowCompleteScreen();

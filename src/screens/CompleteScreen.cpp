@@ -7,10 +7,10 @@
 
 namespace {
 // The level number was raised before the screen was created, so this loads the next level.
+// A won level leads to the coin reward before the next level; closing it loads the next level.
 void LoadNextLevel() {
     if (!GamePlay::Instance) return;
-    GamePlay::Instance->ResetGame(false);
-    GamePlay::Instance->EnterGameState();
+    GamePlay::Instance->ShowCoinReward();
 }
 }  // namespace
 
