@@ -272,6 +272,7 @@ engine::Routine GamePlay::FailSequence() {
 }
 
 void GamePlay::ReportOutcome(bool won) {
+    m_lastLevelWon = won;
     LevelOutcome o{CurrentLevel, LevelData.Folder, LevelData.Name, won, engine::Time::GetTime() - m_levelStartTime};
     auto listeners = m_outcomeListeners;
     for (auto& [handle, fn] : listeners) fn(o);

@@ -110,6 +110,8 @@ public:
     void RemoveOutcomeListener(int handle);
     // Game time at which the current level entered the playing state.
     double LevelStartTime() const { return m_levelStartTime; }
+    // Whether the last decided level was won (a declined revive moves on without being won).
+    bool LastLevelWon() const { return m_lastLevelWon; }
 
 private:
     void LoadLevel();
@@ -130,6 +132,7 @@ private:
     int m_sceneLoadedListener = 0;
     int m_sceneUnloadedListener = 0;
     double m_levelStartTime = 0;
+    bool m_lastLevelWon = false;
     engine::RoutineHandle m_resetCo;
     engine::RoutineHandle m_endCo;
     std::vector<std::pair<int, std::function<void(const LevelOutcome&)>>> m_outcomeListeners;

@@ -7,10 +7,16 @@
 
 namespace {
 // The level number was raised before the screen was created, so this loads the next level.
-// A won level leads to the coin reward before the next level; closing it loads the next level.
+// A won level leads to the coin reward before the next level (closing it loads the next level); a
+// declined revive goes straight on.
 void LoadNextLevel() {
     if (!GamePlay::Instance) return;
-    GamePlay::Instance->ShowCoinReward();
+    if (GamePlay::Instance->LastLevelWon()) {
+        GamePlay::Instance->ShowCoinReward();
+        return;
+    }
+    GamePlay::Instance->ResetGame(false);
+    GamePlay::Instance->EnterGameState();
 }
 }  // namespace
 
