@@ -28,6 +28,14 @@ namespace engine {
 
 namespace {
 
+// The winding of each generated mesh's outside faces as seen on screen (the box is built the other
+// way round from the round shapes).
+GLenum FrontWinding(Shape shape, bool mirrored) {
+    bool ccw = shape != Shape::Box;
+    if (mirrored) ccw = !ccw;
+    return ccw ? GL_CCW : GL_CW;
+}
+
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -404,6 +412,7 @@ void GlRenderer::DrawCamera(const Camera& camera, bool first) {
     glDepthMask(GL_FALSE);
     DrawItems(viewProj, eye, mask, true);
 
+    glDisable(GL_CULL_FACE);
     DrawParticles(camera, viewProj, mask);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
@@ -418,6 +427,16 @@ void GlRenderer::DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t
         glUniform4f(m_lit.color, r.Color.r, r.Color.g, r.Color.b, std::min(r.Color.a, 1.f));
         glUniform3f(m_lit.emission, r.EmissionColor.r, r.EmissionColor.g, r.EmissionColor.b);
         const MeshRange& mesh = m_shapes[static_cast<int>(r.Shape)];
+        // Closed shapes show only their outside, so their back faces are culled: that halves the
+        // pixels a software rasteriser shades. Planes and quads stay two-sided. A mirrored matrix
+        // turns the winding round.
+        bool closed = r.Shape != Shape::Plane && r.Shape != Shape::Quad;
+        if (closed) {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(FrontWinding(r.Shape, glm::determinant(glm::mat3(item.model)) < 0));
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
         glDrawElements(GL_TRIANGLES, GLsizei(mesh.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(uintptr_t(mesh.first) * sizeof(uint32_t)));
         ++m_drawCalls;

@@ -66,7 +66,12 @@ void ShapeMeshes::AddBox() {
                 uint32_t i = Vertex(p[0], p[1], p[2], n[0], n[1], n[2]);
                 if (corner == 0) first = i;
             }
-            Quad(first, first + 1, first + 2, first + 3);
+            // Corners run counter-clockwise about +axis; the faces on the negative side are wound
+            // the other way so that every face has the same winding seen from outside.
+            if (sign > 0)
+                Quad(first, first + 1, first + 2, first + 3);
+            else
+                Quad(first, first + 3, first + 2, first + 1);
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "minigames/contest/redlight/RedGreenLightLevel.h"
 
+#include "screens/GameScreen.h"
+#include "screens/UIManager.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +17,8 @@
 #include "minigames/contest/redlight/RedGreenLightPlayer.h"
 #include "minigames/contest/redlight/TrafficLight.h"
 #include "minigames/contest/redlight/UIRedGreenLight.h"
+#include "screens/GameScreen.h"
+#include "screens/UIManager.h"
 
 ENGINE_REGISTER_TYPE(RedGreenLightLevel, Level, "RedGreenLightLevel") {
     type.Field("Player", &RedGreenLightLevel::Player);
@@ -61,6 +66,8 @@ void RedGreenLightLevel::OnPress() {
         if (UI && UI->Guide) UI->Guide->SetActive(false);
         if (Timer) Timer->StartTimer();
         m_start = true;
+        // Play has begun: the game screen drops its idle overlay.
+        if (UIManager::Instance && UIManager::Instance->GameScreen) UIManager::Instance->GameScreen->OnStartGame();
         for (RedGreenLightAI* ai : AIList) ai->StartMove();
         m_gameCo = StartRoutine(GameCo());
     }
