@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BlendMaterial.h"
+#include "engine/render/GlShader.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 
@@ -48,20 +49,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error("blend shader compile failed: {}", log);
-    }
-    return s;
-}
-
 void DeleteGlObjects(const RenderTexture::GlObjects& gl) {
     GLuint framebuffers[] = {gl.drawFramebuffer, gl.resolveFramebuffer};
     glDeleteFramebuffers(2, framebuffers);
@@ -92,16 +79,7 @@ GLuint MakeColorTexture(int width, int height) {
 }  // namespace
 
 void BlendPass::Create() {
-    m_program = glCreateProgram();
-    GLuint vs = Compile(GL_VERTEX_SHADER, kBlendVertex), fs = Compile(GL_FRAGMENT_SHADER, kBlendFragment);
-    glAttachShader(m_program, vs);
-    glAttachShader(m_program, fs);
-    glLinkProgram(m_program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
-    if (!ok) Log::Error("blend shader link failed");
+    m_program = GlShader::Link(kBlendVertex, kBlendFragment, "blend");
     m_image = glGetUniformLocation(m_program, "u_image");
     m_second = glGetUniformLocation(m_program, "u_second");
     m_amount = glGetUniformLocation(m_program, "u_amount");

@@ -17,6 +17,7 @@
 #include "engine/render/BlendPass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraTargets.h"
+#include "engine/render/GlShader.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -114,38 +115,6 @@ void main() {
 
 constexpr int kParticleFloats = 9;  // position, colour, uv
 
-GLuint Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error("shader compile failed: {}", log);
-    }
-    return s;
-}
-
-GLuint Link(const char* vertex, const char* fragment) {
-    GLuint p = glCreateProgram();
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error("shader link failed: {}", log);
-    }
-    return p;
-}
-
 uint32_t LayerBit(const GameObject& go) {
     int layer = go.GetLayer();
     return (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
@@ -207,8 +176,8 @@ void GlRenderer::Shutdown() {
 }
 
 void GlRenderer::CreateGlObjects() {
-    m_litProgram = Link(kLitVertex, kLitFragment);
-    m_particleProgram = Link(kParticleVertex, kParticleFragment);
+    m_litProgram = GlShader::Link(kLitVertex, kLitFragment, "lit");
+    m_particleProgram = GlShader::Link(kParticleVertex, kParticleFragment, "particle");
     auto at = [&](const char* name) { return glGetUniformLocation(m_litProgram, name); };
     m_lit = {at("u_model"),   at("u_normal"),   at("u_viewProj"), at("u_capOffset"),
              at("u_color"),   at("u_emission"), at("u_lightDir"), at("u_lightColor"),
