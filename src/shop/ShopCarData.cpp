@@ -22,6 +22,14 @@ void ShopCarData::Load(const Save& s) {
     SetCurrentColour(current);
 }
 
+void ShopCarData::Settle() {
+    for (size_t i = 0; i < Colours.size(); ++i) {
+        Colours[i].Index = int(i);
+        if (Colours[i].Coin == 0 && !Colours[i].WatchVideo) Colours[i].Lock = false;
+    }
+    SetCurrentColour(GetCurrentColour());
+}
+
 void ShopCarData::SetCurrentColour(int idx) {
     for (size_t i = 0; i < Colours.size(); ++i) Colours[i].Used = int(i) == idx;
 }

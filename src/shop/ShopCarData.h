@@ -21,6 +21,9 @@ class ShopCarData : public ShopItemData {
 
     Save GetSave() const override;
     void Load(const Save& s) override;
+    // Numbers the colours by their place (choosing colour i makes colour i current), unlocks the
+    // free ones and makes sure exactly one is current, so that a stored state reads back unchanged.
+    void Settle() override;
     void SetCurrentColour(int idx);
     int GetCurrentColour() const;
     void ResetData() {}

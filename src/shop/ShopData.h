@@ -43,6 +43,7 @@ class ShopData : public engine::DataAsset {
         for (size_t i = 0; i < items.size(); ++i) {
             items[i].Index = int(i);
             if (i < m_save.Datas.size()) items[i].Load(m_save.Datas[i]);
+            items[i].Settle();
             if (i == 0) items[i].Lock = false;
             if (items[i].Used) current = int(i);
         }

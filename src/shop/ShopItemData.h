@@ -34,6 +34,8 @@ class ShopItemData {
     virtual Save GetSave() const;
     // Index is the item's place in the catalogue, never taken from a record.
     virtual void Load(const Save& s);
+    // After the item is numbered and its record (if any) loaded: settle what depends on both.
+    virtual void Settle() {}
 };
 
 // A colour of one car: the colour the outfit's tinted parts take (Mat1) and the cell's picture.
