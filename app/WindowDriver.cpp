@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <iostream>
 
 #include "AppOptions.h"
@@ -15,6 +16,8 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screen.h"
 #include "minigames/common/TextLabel3D.h"
+#include "engine/render/UIPainter.h"
+#include "platform/ads/AdMediationSdk.h"
 #include "platform/device/Toast.h"
 
 namespace app {
@@ -49,8 +52,9 @@ class EventPump {
                     engine::Input::Back();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    engine::Input::Press(engine::Input::MouseId, Mouse(e.button.x, e.button.y));
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                if (PressOnAd(Mouse(e.button.x, e.button.y))) break;
+                engine::Input::Press(engine::Input::MouseId, Mouse(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -64,6 +68,7 @@ class EventPump {
                                                                                   : float(e.wheel.y));
                 break;
             case SDL_FINGERDOWN:
+                if (PressOnAd(Touch(e.tfinger.x, e.tfinger.y))) break;
                 engine::Input::Press(FingerId(e.tfinger.fingerId), Touch(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_FINGERMOTION:
@@ -75,6 +80,18 @@ class EventPump {
             default:
                 break;
         }
+    }
+
+    // A playing ad covers the screen and takes every press: one on its close button ends it.
+    static bool PressOnAd(const engine::Vector2& at) {
+        auto ad = platform::AdMediationSdk::CurrentShownAd();
+        if (!ad) return false;
+        float x, y, r;
+        float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+        engine::UIPainter::PanelCloseButton(w, h, x, y, r);
+        float dx = at.x - x, dy = (h - at.y) - y;
+        if (dx * dx + dy * dy <= r * r * 1.5f) ad->Close();
+        return true;
     }
 
     // Window coordinates (top-left origin, window units) to drawable pixels from the bottom-left.
@@ -156,6 +173,14 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
         if (stats) stats->BeginFrame();
         engine.Frame(dt);
         if (auto* sound = engine.GetSystem<engine::AudioSystem>()) audio.Submit(*sound);
+        if (auto ad = platform::AdMediationSdk::CurrentShownAd()) {
+            char detail[64];
+            std::snprintf(detail, sizeof detail, "Closes in %d s", int(ad->RemainingSeconds() + 0.999));
+            bool video = ad->Format == platform::AdSdkFormat::RewardedVideo;
+            renderer.ShowPanel(video ? "Rewarded video" : "Advertisement", detail, true);
+        } else {
+            renderer.HidePanel();
+        }
         for (const platform::Toast::Shown& t : platform::Toast::TakePending())
             renderer.ShowToast(t.text, t.duration == platform::Toast::Duration::Long ? 3.5f : 2.f);
         ++frames;

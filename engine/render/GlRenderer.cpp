@@ -454,6 +454,14 @@ void GlRenderer::DrawParticles(const Camera& camera, const Matrix4& viewProj, ui
     ++m_drawCalls;
 }
 
+void GlRenderer::ShowPanel(const std::string& title, const std::string& detail, bool closable) {
+    // Assigning into the kept strings reuses their storage frame after frame.
+    m_panelTitle.assign(title);
+    m_panelDetail.assign(detail);
+    m_panelClosable = closable;
+    m_panelShown = true;
+}
+
 void GlRenderer::DrawOverlay(float dt) {
     float w = float(Screen::Width()), h = float(Screen::Height());
     ImGuiIO& io = ImGui::GetIO();
@@ -479,6 +487,7 @@ void GlRenderer::DrawOverlay(float dt) {
         }
     }
     if (auto* ui = m_engine.GetSystem<UISystem>()) m_painter->DrawCanvases(*ui, list, h);
+    if (m_panelShown) m_painter->DrawPanel(list, m_panelTitle, m_panelDetail, m_panelClosable, w, h);
     if (m_toastLeft > 0) {
         m_painter->DrawToast(list, m_toast, std::min(1.f, m_toastLeft / 0.3f), w, h);
         m_toastLeft -= io.DeltaTime;

@@ -48,6 +48,9 @@ class GlRenderer : public EngineSystem {
     void SetLabelProbe(LabelProbe probe) { m_labelProbe = std::move(probe); }
     // Shows text at the bottom of the screen for some seconds of real time.
     void ShowToast(const std::string& text, float seconds);
+    // A full-screen panel drawn over everything until hidden (the front end shows a playing ad so).
+    void ShowPanel(const std::string& title, const std::string& detail, bool closable);
+    void HidePanel() { m_panelShown = false; }
 
     void Render() override;
     void OnComponentRemoved(Component& component) override;
@@ -83,6 +86,10 @@ class GlRenderer : public EngineSystem {
     void DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t mask, bool translucent);
     void DrawParticles(const Camera& camera, const Matrix4& viewProj, uint32_t mask);
     void DrawOverlay(float dt);
+    bool m_panelShown = false;
+    bool m_panelClosable = false;
+    std::string m_panelTitle;
+    std::string m_panelDetail;
 
     Engine& m_engine;
     bool m_live = false;

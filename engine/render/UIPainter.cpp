@@ -315,6 +315,35 @@ void UIPainter::DrawLabel(ImDrawList& list, const std::string& text, const Vecto
     list.AddText(m_bold, pixelHeight, pos, ToImColor(color), text.c_str(), text.c_str() + text.size());
 }
 
+void UIPainter::PanelCloseButton(float screenWidth, float screenHeight, float& x, float& y, float& radius) {
+    radius = std::max(18.f, screenHeight * 0.03f);
+    x = screenWidth - radius * 1.8f;
+    y = radius * 1.8f;
+}
+
+void UIPainter::DrawPanel(ImDrawList& list, const std::string& title, const std::string& detail, bool closable,
+                          float screenWidth, float screenHeight) {
+    if (!m_regular) return;
+    list.AddRectFilled(ImVec2(0, 0), ImVec2(screenWidth, screenHeight), ToImColor({0.05f, 0.06f, 0.12f, 0.96f}));
+    ImFont* titleFont = m_bold ? m_bold : m_regular;
+    float titleSize = std::max(18.f, screenHeight * 0.045f);
+    ImVec2 t = titleFont->CalcTextSizeA(titleSize, FLT_MAX, 0, title.c_str(), title.c_str() + title.size());
+    list.AddText(titleFont, titleSize, ImVec2((screenWidth - t.x) * 0.5f, screenHeight * 0.42f - t.y),
+                 ToImColor({1, 0.85f, 0.3f, 1}), title.c_str(), title.c_str() + title.size());
+    float detailSize = std::max(12.f, screenHeight * 0.025f);
+    ImVec2 d = m_regular->CalcTextSizeA(detailSize, FLT_MAX, 0, detail.c_str(), detail.c_str() + detail.size());
+    list.AddText(m_regular, detailSize, ImVec2((screenWidth - d.x) * 0.5f, screenHeight * 0.42f + detailSize),
+                 ToImColor({1, 1, 1, 0.9f}), detail.c_str(), detail.c_str() + detail.size());
+    if (!closable) return;
+    float x, y, r;
+    PanelCloseButton(screenWidth, screenHeight, x, y, r);
+    list.AddCircleFilled(ImVec2(x, y), r, ToImColor({1, 1, 1, 0.9f}), 32);
+    float a = r * 0.4f;
+    ImU32 dark = ToImColor({0.1f, 0.1f, 0.15f, 1});
+    list.AddLine(ImVec2(x - a, y - a), ImVec2(x + a, y + a), dark, r * 0.18f);
+    list.AddLine(ImVec2(x - a, y + a), ImVec2(x + a, y - a), dark, r * 0.18f);
+}
+
 void UIPainter::DrawToast(ImDrawList& list, const std::string& text, float alpha, float screenWidth,
                           float screenHeight) {
     if (text.empty() || alpha <= 0 || !m_regular) return;

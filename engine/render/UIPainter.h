@@ -31,6 +31,12 @@ class UIPainter {
     void DrawLabel(ImDrawList& list, const std::string& text, const Vector2& screenPoint, float pixelHeight,
                    const Color& color, float screenHeight);
     // A dark rounded strip near the bottom of the screen with the text in it.
+    // A full-screen panel over everything (a shown ad): a title, a line below it, and a close
+    // button at the top right when closable. Coordinates in ImGui's top-left pixels.
+    void DrawPanel(ImDrawList& list, const std::string& title, const std::string& detail, bool closable,
+                   float screenWidth, float screenHeight);
+    // Where the panel's close button is, in pixels with the origin at the top left: centre and radius.
+    static void PanelCloseButton(float screenWidth, float screenHeight, float& x, float& y, float& radius);
     void DrawToast(ImDrawList& list, const std::string& text, float alpha, float screenWidth,
                    float screenHeight);
 
