@@ -73,7 +73,8 @@ TEST_F(ReviveScreenTest, AGrantedRetryPausesTheCountdownAndRestartsTheSameLevel)
     EXPECT_TRUE(screen.IsRequesting());
     EXPECT_FLOAT_EQ(Fill(screen), paused) << "the count-down holds while the video plays";
     StepSeconds(2);
-    EXPECT_TRUE(screen.IsRetry());
+    // The granted retry restarts the level, and the restart clears the screen away.
+    EXPECT_EQ(Live<ReviveScreen>(), nullptr);
     StepSeconds(0.5);
     EXPECT_EQ(game.GameState, GameState::Gaming);
     EXPECT_EQ(game.CurrentLevel, 9);
