@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "AllocationCounter.h"
-#include "EngineFixture.h"
+#include "GlFixture.h"
 #include "engine/content/Content.h"
 #include "engine/render/BlendMaterial.h"
 #include "engine/render/Camera.h"
@@ -36,33 +36,17 @@ const char* kScene = R"({"objects": [{"name": "Rig", "children": [
                                   "Color": [0, 0, 0, 1], "EmissionColor": [0, 1, 0, 1]}]}
 ]}]})";
 
-class CameraTransitionRenderTest : public EngineFixture {
+class CameraTransitionRenderTest : public GlFixture {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::GlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.width = 270;
-        o.height = 480;
-        if (!m_window.Open(o)) GTEST_SKIP() << "no OpenGL context: " << m_window.Error();
-        m_window.DrawableSize(m_width, m_height);
-        engine::Screen::SetSize(m_width, m_height);
+        GlFixture::SetUp();
+        if (IsSkipped()) return;
         WriteContent("Table/Blend", R"({"type": "BlendMaterial", "Amount": 0.5})");
         WriteContent("Scenes/Test", kScene);
         engine->LoadSceneNow("Test");
-        m_renderer = &engine->AddSystem<engine::GlRenderer>(*engine);
+        AddRenderer();
         transition = engine->Find("Main")->GetComponent<CameraTransition>();
         material = engine->GetContent().Load<engine::BlendMaterial>("Table/Blend");
-    }
-    void TearDown() override {
-        if (m_renderer) m_renderer->Shutdown();
-        engine.reset();
-        m_window.Close();
-        engine::Screen::ResetSize();
-        EngineFixture::TearDown();
     }
     Rgb Pixel(int x, int y) const {
         unsigned char p[4] = {};
@@ -72,9 +56,6 @@ class CameraTransitionRenderTest : public EngineFixture {
     Rgb Centre() const { return Pixel(m_width / 2, m_height / 2); }
     Rgb Corner() const { return Pixel(4, 4); }
 
-    engine::GlWindow m_window;
-    engine::GlRenderer* m_renderer = nullptr;
-    int m_width = 0, m_height = 0;
     CameraTransition* transition = nullptr;
     engine::BlendMaterial* material = nullptr;
 };

@@ -8,40 +8,19 @@
 #include "AllocationCounter.h"
 #include "EngineFixture.h"
 #include "engine/render/Camera.h"
+#include "GlFixture.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/GlWindow.h"
 #include "engine/render/Screen.h"
 #include "minigames/common/TextLabel3D.h"
 
 namespace {
 
-class GlRendererTest : public EngineFixture {
+class GlRendererTest : public GlFixture {
   protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::GlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.width = 270;
-        o.height = 480;
-        if (!m_window.Open(o)) GTEST_SKIP() << "no OpenGL context: " << m_window.Error();
-        int w = 0, h = 0;
-        m_window.DrawableSize(w, h);
-        engine::Screen::SetSize(w, h);
-    }
-    void TearDown() override {
-        if (m_renderer) m_renderer->Shutdown();
-        engine.reset();
-        m_window.Close();
-        engine::Screen::ResetSize();
-        EngineFixture::TearDown();
-    }
     engine::GlRenderer& Start(const std::string& scene) {
         WriteContent("Scenes/Test", scene);
         engine->LoadSceneNow("Test");
-        m_renderer = &engine->AddSystem<engine::GlRenderer>(*engine);
+        AddRenderer();
         m_renderer->SetLabelProbe([](const engine::Component& c, engine::WorldLabel& out) {
             auto* label = dynamic_cast<const TextLabel3D*>(&c);
             if (!label) return false;
@@ -50,9 +29,6 @@ class GlRendererTest : public EngineFixture {
         });
         return *m_renderer;
     }
-
-    engine::GlWindow m_window;
-    engine::GlRenderer* m_renderer = nullptr;
 };
 
 TEST_F(GlRendererTest, DrawsOnlyActiveEnabledVisibleRenderersTheCameraSees) {
