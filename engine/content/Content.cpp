@@ -90,13 +90,56 @@ private:
             m_partial = go;
         }
 
+        ReadObjectFields(*go, node);
+
+        if (node.contains("components")) {
+            Push("components");
+            const json& list = node["components"];
+            if (!list.is_array()) FieldTypeError("an array of components", list);
+            for (size_t i = 0; i < list.size(); ++i) {
+                Push(std::to_string(i));
+                AddComponent(*go, list[i]);
+                Pop();
+            }
+            Pop();
+        }
+        if (node.contains("set")) {
+            Push("set");
+            const json& list = node["set"];
+            if (!list.is_array()) FieldTypeError("an array of overrides", list);
+            for (size_t i = 0; i < list.size(); ++i) {
+                Push(std::to_string(i));
+                ApplyOverride(*go, list[i]);
+                Pop();
+            }
+            Pop();
+        }
+        if (node.contains("children")) {
+            Push("children");
+            const json& list = node["children"];
+            if (!list.is_array()) FieldTypeError("an array of objects", list);
+            for (size_t i = 0; i < list.size(); ++i) {
+                Push(std::to_string(i));
+                BuildNode(list[i], go);
+                Pop();
+            }
+            Pop();
+        }
+        return go;
+    }
+
+    // The object's own fields: name, transform, active state, tag, layer. The keys that hold
+    // components, overrides, children or the template are read by the caller.
+    void ReadObjectFields(GameObject& object, const json& node, bool isOverride = false) {
+        GameObject* go = &object;
         Transform& tr = go->GetTransform();
         for (auto it = node.begin(); it != node.end(); ++it) {
             const std::string& key = it.key();
             const json& v = it.value();
             Push(key);
-            if (key == "template" || key == "children" || key == "components" || key == "set") {
-                // handled below
+            if (key == "template" || key == "children" || key == "components" || key == "set" ||
+                (isOverride && key == "path")) {
+                // handled by the caller
             } else if (key == "name") {
                 std::string s;
                 FieldCodec<std::string>::Read(v, s, *this);
@@ -136,41 +179,6 @@ private:
         }
         tr.m_dirty = false;
         tr.MarkDirty();
-
-        if (node.contains("components")) {
-            Push("components");
-            const json& list = node["components"];
-            if (!list.is_array()) FieldTypeError("an array of components", list);
-            for (size_t i = 0; i < list.size(); ++i) {
-                Push(std::to_string(i));
-                AddComponent(*go, list[i]);
-                Pop();
-            }
-            Pop();
-        }
-        if (node.contains("set")) {
-            Push("set");
-            const json& list = node["set"];
-            if (!list.is_array()) FieldTypeError("an array of overrides", list);
-            for (size_t i = 0; i < list.size(); ++i) {
-                Push(std::to_string(i));
-                ApplyOverride(*go, list[i]);
-                Pop();
-            }
-            Pop();
-        }
-        if (node.contains("children")) {
-            Push("children");
-            const json& list = node["children"];
-            if (!list.is_array()) FieldTypeError("an array of objects", list);
-            for (size_t i = 0; i < list.size(); ++i) {
-                Push(std::to_string(i));
-                BuildNode(list[i], go);
-                Pop();
-            }
-            Pop();
-        }
-        return go;
     }
 
     const TypeInfo& ComponentType(const json& node) {
@@ -214,8 +222,11 @@ private:
         ReadComponentFields(info, ref, node);
     }
 
+    // {"path": P, "type": T, fields...} sets fields of the T component of the object at P (the
+    // instance's root without a path); {"path": P, "position": …, "children": […]} without a type
+    // sets the object's own fields and appends children to it.
     void ApplyOverride(GameObject& root, const json& node) {
-        const TypeInfo& info = ComponentType(node);
+        if (!node.is_object()) FieldTypeError("an override object", node);
         GameObject* target = &root;
         if (node.contains("path")) {
             Push("path");
@@ -225,6 +236,11 @@ private:
             target = &t->GetGameObject();
             Pop();
         }
+        if (!node.contains("type")) {
+            ApplyObjectOverride(*target, node);
+            return;
+        }
+        const TypeInfo& info = ComponentType(node);
         for (auto& c : target->m_components) {
             const TypeInfo* ct = TypeRegistry::Get().FindFor(*c);
             for (; ct; ct = ct->Base())
@@ -235,6 +251,25 @@ private:
             }
         }
         Fail("the object has no \"" + info.name + "\" component to override");
+    }
+
+    void ApplyObjectOverride(GameObject& target, const json& node) {
+        for (const char* key : {"template", "components", "set"})
+            if (node.contains(key)) {
+                Push(key);
+                Fail(std::string("an override without a \"type\" sets no \"") + key + "\"");
+            }
+        ReadObjectFields(target, node, true);
+        if (!node.contains("children")) return;
+        Push("children");
+        const json& list = node["children"];
+        if (!list.is_array()) FieldTypeError("an array of objects", list);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Push(std::to_string(i));
+            BuildNode(list[i], &target);
+            Pop();
+        }
+        Pop();
     }
 
     void ResolveDeferred() {

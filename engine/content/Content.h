@@ -12,6 +12,9 @@
 // A child may be an instance of another template, with overrides:
 //   {"template": "Level/RedLight/Runner", "name": "Runner3", "position": [2, 0, 0],
 //    "set": [{"path": "Body", "type": "Renderer", "Color": "#40e040"}]}
+// An override without a "type" sets the object's own fields at the path and may append children:
+//    "set": [{"path": "Finish", "position": [-90.6, 1.5, 0]}, {"path": "AI", "children": [...]}]
+// The root itself may be an instance, so that a difficulty is a template over another.
 // A data asset is {"type": "<registered DataAsset class>", ...fields}; a scene is {"objects": [...]}.
 
 #include <memory>

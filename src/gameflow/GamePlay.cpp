@@ -18,13 +18,11 @@
 #include "foundation/User.h"
 #include "gameflow/Env.h"
 #include "gameflow/GameConfig.h"
+#include "gameflow/GameFlowScreens.h"
 #include "gameflow/Level.h"
 #include "gameflow/LevelTable_LevelDatas.h"
 #include "gameflow/MiniGame.h"
 #include "platform/device/WallClock.h"
-#include "screens/GameScreen.h"
-#include "screens/SkinReward.h"
-#include "screens/UIManager.h"
 #include "shop/SkinManager.h"
 
 GamePlay* GamePlay::Instance = nullptr;
@@ -55,50 +53,27 @@ void GamePlay::Awake() {
     engine::AudioListener::SetVolume(Profile().SoundEnable.Value() ? 1.f : 0.f);
 }
 
-void GamePlay::OnEnable() {
-    if (Instance != this) return;
-    // The game needs nothing from these notifications; they are kept for content that does.
-    m_sceneLoadedListener = GetEngine().AddSceneLoadedListener([](engine::Scene&, engine::LoadSceneMode) {});
-    m_sceneUnloadedListener = GetEngine().AddSceneUnloadedListener([](engine::Scene&) {});
-}
-
-void GamePlay::OnDisable() {
-    GetEngine().RemoveSceneListener(m_sceneLoadedListener);
-    GetEngine().RemoveSceneListener(m_sceneUnloadedListener);
-    m_sceneLoadedListener = m_sceneUnloadedListener = 0;
-}
-
 void GamePlay::Start() {
     if (Instance != this) return;
-    m_carSkinListener = Profile().CarSkin.onChanged.Subscribe([this](int v) { OnCarSkinChanged(v); });
     CurrentLevel = Profile().LevelNum();
-    if (UIManager::Instance) {
-        // The settings screen lives for this one frame: its creation applies the sound switch.
-        UIManager::Instance->ShowSettingScreen();
-        if (UIManager::Instance->Top)
-            for (engine::Transform* child : UIManager::Instance->Top->GetTransform().Children())
-                GetEngine().Destroy(&child->GetGameObject());
-    }
+    if (auto* screens = GameFlowScreens::Instance) screens->ApplySettings();
     ResetGame(false);
     EnterGameState();
     GAWrapper::DE_Enter();
 }
 
 void GamePlay::OnDestroy() {
-    if (Instance != this) return;
-    Profile().CarSkin.onChanged.Unsubscribe(m_carSkinListener);
-    Instance = nullptr;
+    if (Instance == this) Instance = nullptr;
 }
 
 void GamePlay::Score(int value) {
     m_score = value;
-    if (UIManager::Instance) UIManager::Instance->SetScore(value);
+    if (auto* screens = GameFlowScreens::Instance) screens->SetScore(value);
 }
 
 void GamePlay::ResetGame(bool isHall) {
     Score(0);
     IsStageReady = false;
-    m_isPressed = false;
     IsHolding = false;
     engine::Time::SetTimeScale(1);
     CoinCollected = 0;
@@ -149,19 +124,16 @@ void GamePlay::LoadLevel() {
 engine::Routine GamePlay::ResetSequence() {
     co_await engine::NextFrame();
     co_await engine::NextFrame();
-    if (UIManager::Instance) {
-        if (UIManager::Instance->GameScreen) UIManager::Instance->GameScreen->OnGameStart();
-        if (UIManager::Instance->LoadingScreen) UIManager::Instance->LoadingScreen->SetActive(false);
-    }
+    if (auto* screens = GameFlowScreens::Instance) screens->OnLevelLoaded();
     co_await engine::WaitSeconds(0.3f);
     IsStageReady = true;
 }
 
 void GamePlay::EnterGameState() {
     GameState = ::GameState::Gaming;
-    if (UIManager::Instance) {
-        UIManager::Instance->ShowGameUI();
-        UIManager::Instance->ResetGameScreen(CurrentLevel, Progress(), Score());
+    if (auto* screens = GameFlowScreens::Instance) {
+        screens->ShowGameUI();
+        screens->ResetGameScreen(CurrentLevel, Progress(), Score());
     }
     engine::Time::SetTimeScale(1);
     Profile().CurrentPlayCount += 1;
@@ -180,24 +152,19 @@ void GamePlay::EnterGameState() {
 }
 
 void GamePlay::EnterHallState() {
-    if (UIManager::Instance) {
-        UIManager::Instance->ShowHallUI();
-        UIManager::Instance->ResetGameScreen(CurrentLevel, Progress(), Score());
+    if (auto* screens = GameFlowScreens::Instance) {
+        screens->ShowHallUI();
+        screens->ResetGameScreen(CurrentLevel, Progress(), Score());
     }
     GameState = ::GameState::Hall;
     engine::Time::SetTimeScale(1);
 }
 
 void GamePlay::EnterResultState(bool isSucc) {
-    m_isPressed = false;
-    if (GameState == ::GameState::Result) return;
     GameState = ::GameState::Result;
-    IsNewRecord = false;
-    if (Profile().BestScore.Value() < Score()) {
-        Profile().BestScore.Value(Score());
-        IsNewRecord = true;
-    }
-    if (UIManager::Instance) UIManager::Instance->ShowResultUI();
+    // A level that keeps a score has its best stored when it is decided (the result screens show it).
+    IsNewRecord = Profile().BestScore.Value() < Score();
+    if (IsNewRecord) Profile().BestScore.Value(Score());
 }
 
 void GamePlay::GameSuccess() {
@@ -213,7 +180,7 @@ void GamePlay::GameSuccess() {
 
 engine::Routine GamePlay::SuccessSequence() {
     co_await engine::WaitSeconds(0.2f);
-    if (UIManager::Instance && UIManager::Instance->GameScreen) UIManager::Instance->GameScreen->Hide();
+    if (auto* screens = GameFlowScreens::Instance) screens->HideGameScreen();
     if (Level) Level->PlayConfettiFx();
     if (MiniGame) MiniGame->PlayConfettiFx();
     if (ResultParticle) {
@@ -225,10 +192,10 @@ engine::Routine GamePlay::SuccessSequence() {
     if (!IsSkipping) co_await engine::WaitSeconds(0.2f);
     AudioManager::PlaySound("level_complete", 1.f);
     // A level whose row names a skin the player does not own offers it here; the sequence waits.
-    if (SkinReward::ShouldOffer()) ShowSkinReward();
+    if (GameFlowScreens::Instance && GameFlowScreens::Instance->ShouldOfferSkinReward()) ShowSkinReward();
     while (m_ShowSkinReward) co_await engine::NextFrame();
     AudioManager::PlaySound("Win", 1.f);
-    if (UIManager::Instance) UIManager::Instance->ShowCompleteScreen();
+    if (auto* screens = GameFlowScreens::Instance) screens->ShowCompleteScreen();
     Profile().LevelNum(Profile().LevelNum() + 1);
     GAWrapper::OnProgressionComplete(CurrentLevel);
     GAWrapper::PE_ResetClickCount(CurrentLevel, ResetCount);
@@ -263,10 +230,10 @@ engine::Routine GamePlay::FailSequence() {
             m_failStage = GetEngine().Instantiate(*FailStagePrefab);
             m_failStage->GetTransform().SetPosition({500, 0, 0});
         }
-        if (UIManager::Instance && UIManager::Instance->GameScreen) UIManager::Instance->GameScreen->Hide();
+        if (auto* screens = GameFlowScreens::Instance) screens->HideGameScreen();
     } else {
         AudioManager::PlaySound("Fail", 1.f);
-        if (UIManager::Instance) UIManager::Instance->ShowReviveScreen();
+        if (auto* screens = GameFlowScreens::Instance) screens->ShowReviveScreen();
     }
     GAWrapper::OnProgressionFailScore(CurrentLevel);
 }
@@ -310,20 +277,13 @@ void GamePlay::Shake(const engine::Vector3& pos, const engine::Vector3& dir) {
     engine::Log::Info("camera impulse at ({}, {}, {}) of ({}, {}, {})", pos.x, pos.y, pos.z, v.x, v.y, v.z);
 }
 
-void GamePlay::OnPointerUp(const engine::PointerEventData&) {
-    if (!m_isPressed) {
-        m_isPressed = false;
-        IsHolding = false;
-    }
-}
-
 void GamePlay::ShowCoinReward() {
     GetEngine().LoadScene("CoinReward", engine::LoadSceneMode::Additive);
-    if (UIManager::Instance) UIManager::Instance->GetGameObject().SetActive(false);
+    if (auto* screens = GameFlowScreens::Instance) screens->SetScreensVisible(false);
 }
 
 void GamePlay::CloseCoinReward() {
-    if (UIManager::Instance) UIManager::Instance->GetGameObject().SetActive(true);
+    if (auto* screens = GameFlowScreens::Instance) screens->SetScreensVisible(true);
     GetEngine().UnloadScene("CoinReward");
     ResetGame(false);
     EnterGameState();
@@ -331,12 +291,12 @@ void GamePlay::CloseCoinReward() {
 
 void GamePlay::ShowSkinReward() {
     GetEngine().LoadScene("SkinReward", engine::LoadSceneMode::Additive);
-    if (UIManager::Instance) UIManager::Instance->GetGameObject().SetActive(false);
+    if (auto* screens = GameFlowScreens::Instance) screens->SetScreensVisible(false);
     m_ShowSkinReward = true;
 }
 
 void GamePlay::CloseSkinReward() {
-    if (UIManager::Instance) UIManager::Instance->GetGameObject().SetActive(true);
+    if (auto* screens = GameFlowScreens::Instance) screens->SetScreensVisible(true);
     GetEngine().UnloadScene("SkinReward");
     m_ShowSkinReward = false;
 }

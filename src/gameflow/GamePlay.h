@@ -1,8 +1,8 @@
 #pragma once
 // The spine of the game: one long-lived object of the main scene that loads the level of the
 // player's level number, switches between the hall, playing and result states, runs the timed
-// end-of-level sequences and advances the stored level number. Levels reach it through
-// GamePlay::Instance and report once, through GameSuccess or GameFail.
+// end-of-level sequences and advances the stored level number. Levels reach it only through
+// LevelContext, and report once, through GameSuccess or GameFail.
 
 #include <functional>
 #include <string>
@@ -15,7 +15,6 @@
 namespace engine {
 class ParticleSystem;
 class Camera;
-struct PointerEventData;
 }  // namespace engine
 namespace GameTable {
 class LevelTable_LevelDatas;
@@ -65,13 +64,10 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     bool IsPlaying() const { return GameState < ::GameState::Result; }
     bool IsGameState() const { return GameState == ::GameState::Gaming; }
-    bool IsPressed() const { return m_isPressed; }
     int Score() const { return m_score; }
     void Score(int value);
     float Progress() const { return m_progress; }
@@ -89,16 +85,6 @@ public:
     void Restart();
     void Revive();
     void Shake(const engine::Vector3& pos, const engine::Vector3& dir);
-    void Shake() {}
-    void ResetShake() {}
-    void SetIdleCamera() {}
-    void OnCarSkinChanged(int) {}
-    void OnOpenSettingScreen() {}
-    void OnCloseSettingScreen() {}
-    void OnDrag(const engine::PointerEventData&) {}
-    void OnPointerDown(const engine::PointerEventData&) {}
-    void OnPointerUp(const engine::PointerEventData&);
-    void OnResetGame() { m_started = false; }
     void ShowCoinReward();
     void CloseCoinReward();
     void ShowSkinReward();
@@ -122,15 +108,10 @@ private:
 
     float m_progress = 0;
     int m_score = 0;
-    bool m_isPressed = false;
-    bool m_started = false;
     bool m_ShowSkinReward = false;
     engine::GameObject* m_failStage = nullptr;
     int m_lastBgIndex = 0;
-    int m_carSkinListener = 0;
     int m_pendingLevel = 0;  // a level asked for by Play(level), loaded by the next reset
-    int m_sceneLoadedListener = 0;
-    int m_sceneUnloadedListener = 0;
     double m_levelStartTime = 0;
     bool m_lastLevelWon = false;
     engine::RoutineHandle m_resetCo;

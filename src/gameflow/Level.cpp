@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "gameflow/GamePlay.h"
+#include "gameflow/LevelContext.h"
 #include "gameflow/MiniGame.h"
 
 void Level::MatchPeople(engine::Transform& des, engine::Transform& old) {
@@ -25,13 +25,9 @@ void LevelCommon::PlayConfettiFx() {
     if (ConfettiFx) ConfettiFx->Play();
 }
 
-void LevelCommon::Succ() {
-    if (GamePlay::Instance) GamePlay::Instance->GameSuccess();
-}
+void LevelCommon::Succ() { LevelContext::GameSuccess(); }
 
-void LevelCommon::Fail() {
-    if (GamePlay::Instance) GamePlay::Instance->GameFail();
-}
+void LevelCommon::Fail() { LevelContext::GameFail(); }
 
 ENGINE_REGISTER_TYPE(Level, void, "Level") {}
 ENGINE_REGISTER_TYPE(LevelCommon, Level, "LevelCommon") {

@@ -1,10 +1,9 @@
 #pragma once
 // Bases of the objects a level is made of. The game flow controller holds one live Level and at
 // most one live MiniGame; it calls PlayConfettiFx on both when the level is won, and levels report
-// back through GamePlay::GameSuccess / GameFail.
+// back through LevelContext::GameSuccess / GameFail (LevelContext.h: all a level may use of the game).
 
 #include "engine/core/Component.h"
-
 
 namespace engine {
 class ParticleSystem;

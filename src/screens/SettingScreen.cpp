@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "foundation/Game.h"
 #include "foundation/User.h"
-#include "gameflow/GamePlay.h"
 #include "screens/SoundButton.h"
 #include "screens/VibratorButton.h"
 
@@ -18,10 +17,6 @@ const char* SwitchState(bool on) {
     return on ? "On" : "Off";
 }
 }  // namespace
-
-void SettingScreen::Awake() {
-    if (GamePlay::Instance) GamePlay::Instance->OnOpenSettingScreen();
-}
 
 void SettingScreen::OnEnable() {
     auto& user = GGame::Game::User();
@@ -34,7 +29,6 @@ void SettingScreen::OnEnable() {
 
 void SettingScreen::OnDestroy() {
     engine::Time::SetTimeScale(1);
-    if (GamePlay::Instance) GamePlay::Instance->OnCloseSettingScreen();
 }
 
 void SettingScreen::OnClickSoundButton() {

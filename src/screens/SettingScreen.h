@@ -24,7 +24,6 @@ class SettingScreen : public engine::Component {
     std::string SoundOnSprite;
     std::string SoundOffSprite;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 

@@ -9,6 +9,7 @@
 #include "screens/GuideScreen.h"
 #include "screens/MainScreen.h"
 #include "screens/PausedScreen.h"
+#include "screens/SkinReward.h"
 #include "screens/SuccScreen.h"
 
 UIManager* UIManager::Instance = nullptr;
@@ -19,6 +20,7 @@ void UIManager::Awake() {
         return;
     }
     Instance = this;
+    GameFlowScreens::Instance = this;
     GetEngine().DontDestroyOnLoad(&GetGameObject());
 }
 
@@ -32,6 +34,7 @@ void UIManager::OnDestroy() {
     if (Instance != this) return;
     engine::Input::RemoveBackListener(m_backListener);
     Instance = nullptr;
+    if (GameFlowScreens::Instance == this) GameFlowScreens::Instance = nullptr;
 }
 
 void UIManager::SetScore(int score) {
@@ -102,6 +105,28 @@ void UIManager::ShowSettingScreen() {
 void UIManager::ShowShopScreen() {
     Create(ShopScreenPrefab, Top, "shop screen");
 }
+
+void UIManager::ApplySettings() {
+    ShowSettingScreen();
+    DestroyChildren(Top);
+}
+
+void UIManager::OnLevelLoaded() {
+    if (GameScreen) GameScreen->OnGameStart();
+    if (LoadingScreen) LoadingScreen->SetActive(false);
+}
+
+void UIManager::OnPlayStarted() {
+    if (GameScreen) GameScreen->OnStartGame();
+}
+
+void UIManager::HideGameScreen() {
+    if (GameScreen) GameScreen->Hide();
+}
+
+void UIManager::SetScreensVisible(bool visible) { GetGameObject().SetActive(visible); }
+
+bool UIManager::ShouldOfferSkinReward() { return SkinReward::ShouldOffer(); }
 
 engine::GameObject* UIManager::Create(engine::GameObject* prefab, engine::GameObject* layer,
                                       const char* what) {

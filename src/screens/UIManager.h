@@ -6,12 +6,13 @@
 // the level cycle; the game screen asks it for the shop and the settings.
 
 #include "engine/core/Component.h"
+#include "gameflow/GameFlowScreens.h"
 
 class MainScreen;
 class GameScreen;
 class GuideScreen;
 
-class UIManager : public engine::Component {
+class UIManager : public engine::Component, public GameFlowScreens {
   public:
     static UIManager* Instance;
 
@@ -38,20 +39,28 @@ class UIManager : public engine::Component {
     void Start() override;
     void OnDestroy() override;
 
-    void SetScore(int score);
+    void SetScore(int score) override;
     void SetProgresss(float p);
-    void ResetGameScreen(int levelNum, float progress, int score);
-    void ShowHallUI();
-    void ShowGameUI();
+    void ResetGameScreen(int levelNum, float progress, int score) override;
+    void ShowHallUI() override;
+    void ShowGameUI() override;
     void ShowResultUI();
     void ShowFailUI();
     void ShowSuccScreen();
-    void ShowCompleteScreen();
-    void ShowReviveScreen();
+    void ShowCompleteScreen() override;
+    void ShowReviveScreen() override;
     void ShowPausedScreen();
     engine::GameObject* ShowSkinReward();
     void ShowSettingScreen();
     void ShowShopScreen();
+
+    // The rest of what the game flow asks of the screens.
+    void ApplySettings() override;
+    void OnLevelLoaded() override;
+    void OnPlayStarted() override;
+    void HideGameScreen() override;
+    void SetScreensVisible(bool visible) override;
+    bool ShouldOfferSkinReward() override;
 
   private:
     engine::GameObject* Create(engine::GameObject* prefab, engine::GameObject* layer, const char* what);

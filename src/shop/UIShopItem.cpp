@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Game.h"
-#include "gameflow/GamePlay.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreenAds.h"
 #include "screens/UIManager.h"
@@ -95,8 +94,6 @@ void UIShopItem::SetSelect(bool select) {
     SetActive(SelectFrame, select);
     if (!select || !m_ShopItemData) return;
     ShopScreen* shop = m_page ? m_page->GetShop() : nullptr;
-    if (m_type == ShopType::Car && GamePlay::Instance)
-        GamePlay::Instance->OnCarSkinChanged(m_ShopItemData->Index);
     if (m_type == ShopType::Control && shop && m_ShopControlData) {
         if (shop->SteerWheelImg) shop->SteerWheelImg->SetSprite(m_ShopControlData->SteerWheel);
         if (shop->GearRailImg) shop->GearRailImg->SetSprite(m_ShopControlData->GearRail);

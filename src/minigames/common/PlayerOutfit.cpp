@@ -3,25 +3,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
-#include "foundation/Game.h"
-#include "shop/ShopCars.h"
+#include "gameflow/LevelContext.h"
 
 void PlayerOutfit::Start() {
-    ShopCars* cars = ShopCars::Get(GetEngine().GetContent());
-    if (!cars || cars->Count() == 0) return;
-    // The profile's CarSkin is what the player wears; an outfit the catalogue does not own (a value
-    // stored by an older catalogue) falls back to the catalogue's current one.
-    int idx = GGame::Game::User().CarSkin.Value();
-    if (cars->IsLock(idx)) idx = cars->GetCurrent();
-    const ShopCarData& car = cars->DataList[size_t(idx)];
-    if (engine::GameObject* prefab = car.GetPrefab(GetEngine().GetContent())) {
+    LevelContext::Outfit outfit = LevelContext::PlayerOutfit(GetEngine().GetContent());
+    if (outfit.prefab) {
         engine::Transform* parent = Parent ? &Parent->GetTransform() : &GetTransform();
-        m_outfit = GetEngine().Instantiate(*prefab, parent);
+        m_outfit = GetEngine().Instantiate(*outfit.prefab, parent);
     }
-    if (car.Colours.empty()) return;
-    const engine::Color& colour = car.Colours[size_t(car.GetCurrentColour())].Mat1;
+    if (!outfit.hasColour) return;
     for (engine::Renderer* part : Tinted)
-        if (part) part->SetColor(colour);
+        if (part) part->SetColor(outfit.colour);
 }
 
 ENGINE_REGISTER_TYPE(PlayerOutfit, void, "PlayerOutfit") {

@@ -1,10 +1,10 @@
 #include "minigames/contest/redlight/RedGreenLightCharacter.h"
 
-#include "device/Vibrator.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
+#include "gameflow/LevelContext.h"
 #include "minigames/contest/redlight/Finish.h"
 
 ENGINE_REGISTER_TYPE(RedGreenLightCharacter, void, "RedGreenLightCharacter") {
@@ -25,14 +25,14 @@ void RedGreenLightCharacter::StartMove() {
     if (m_finish || IsDead) return;
     if (Anim) Anim->SetTrigger("Run");
     m_move = true;
-    Vibrator::VibratorMedium();
+    LevelContext::Vibrate();
 }
 
 void RedGreenLightCharacter::StopMove() {
     if (m_finish || IsDead) return;
     if (Anim) Anim->SetTrigger("Idle");
     m_move = false;
-    Vibrator::VibratorMedium();
+    LevelContext::Vibrate();
 }
 
 void RedGreenLightCharacter::OnEnterFinish() {

@@ -1,8 +1,5 @@
 #include "minigames/contest/redlight/RedGreenLightLevel.h"
 
-#include "screens/GameScreen.h"
-#include "screens/UIManager.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,15 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
-#include "gameflow/GamePlay.h"
+#include "gameflow/LevelContext.h"
 #include "minigames/common/TimerLong.h"
 #include "minigames/contest/redlight/LaserWindow.h"
 #include "minigames/contest/redlight/RedGreenLightAI.h"
 #include "minigames/contest/redlight/RedGreenLightPlayer.h"
 #include "minigames/contest/redlight/TrafficLight.h"
 #include "minigames/contest/redlight/UIRedGreenLight.h"
-#include "screens/GameScreen.h"
-#include "screens/UIManager.h"
 
 ENGINE_REGISTER_TYPE(RedGreenLightLevel, Level, "RedGreenLightLevel") {
     type.Field("Player", &RedGreenLightLevel::Player);
@@ -42,10 +37,6 @@ ENGINE_REGISTER_TYPE(RedGreenLightLevel, Level, "RedGreenLightLevel") {
     type.Operation("DoFail", &RedGreenLightLevel::DoFail);
 }
 
-bool RedGreenLightLevel::IsPlaying() {
-    return GamePlay::Instance && GamePlay::Instance->IsPlaying();
-}
-
 void RedGreenLightLevel::Awake() {
     AIList.clear();
     if (AIParent) AIList = AIParent->GetComponentsInChildren<RedGreenLightAI>(true);
@@ -61,13 +52,13 @@ void RedGreenLightLevel::PlayConfettiFx() {
 }
 
 void RedGreenLightLevel::OnPress() {
-    if (m_fail || !IsPlaying()) return;
+    if (m_fail || !LevelContext::IsPlaying()) return;
     if (!m_start) {
         if (UI && UI->Guide) UI->Guide->SetActive(false);
         if (Timer) Timer->StartTimer();
         m_start = true;
         // Play has begun: the game screen drops its idle overlay.
-        if (UIManager::Instance && UIManager::Instance->GameScreen) UIManager::Instance->GameScreen->OnStartGame();
+        LevelContext::PlayStarted();
         for (RedGreenLightAI* ai : AIList) ai->StartMove();
         m_gameCo = StartRoutine(GameCo());
     }
@@ -75,7 +66,7 @@ void RedGreenLightLevel::OnPress() {
 }
 
 void RedGreenLightLevel::OnRelease() {
-    if (m_fail || !IsPlaying()) return;
+    if (m_fail || !LevelContext::IsPlaying()) return;
     if (Player) Player->StopMove();
 }
 
@@ -96,10 +87,10 @@ engine::Routine RedGreenLightLevel::GameCo() {
 
 void RedGreenLightLevel::OnGreen() {
     State = GameState::Green;
-    if (IsPlaying() && UI && UI->Warning) UI->Warning->GetGameObject().SetActive(false);
+    if (LevelContext::IsPlaying() && UI && UI->Warning) UI->Warning->GetGameObject().SetActive(false);
     // At the first green the doll already faces the wall and the overlay already shows green.
     if (!m_firstGreen) {
-        if (IsPlaying() && UI) UI->SetGreen();
+        if (LevelContext::IsPlaying() && UI) UI->SetGreen();
         if (Doll) Doll->Play("Doll_GreenTransition");
     }
     m_firstGreen = false;
@@ -111,7 +102,7 @@ void RedGreenLightLevel::OnGreen() {
 
 void RedGreenLightLevel::OnWarring() {
     State = GameState::Warrning;
-    if (IsPlaying() && UI) {
+    if (LevelContext::IsPlaying() && UI) {
         if (UI->Warning) UI->Warning->GetGameObject().SetActive(true);
         UI->SetRed();
     }
@@ -187,11 +178,11 @@ void RedGreenLightLevel::Shoot(RedGreenLightCharacter& c) {
 }
 
 void RedGreenLightLevel::Succ() {
-    if (!IsPlaying()) return;
+    if (!LevelContext::IsPlaying()) return;
     if (UI) UI->OnResult();
     for (TrafficLight* light : TrafficLights) light->OnGameEnd();
     if (Timer) Timer->CancelInvoke();
-    GamePlay::Instance->GameSuccess();
+    LevelContext::GameSuccess();
 }
 
 void RedGreenLightLevel::Fail(bool timeout) {
@@ -205,13 +196,13 @@ void RedGreenLightLevel::Fail(bool timeout) {
 }
 
 void RedGreenLightLevel::DoFail() {
-    if (!IsPlaying()) return;
+    if (!LevelContext::IsPlaying()) return;
     if (UI) UI->OnResult();
-    GamePlay::Instance->GameFail();
+    LevelContext::GameFail();
 }
 
 void RedGreenLightLevel::OnTimeOut() {
-    if (!IsPlaying()) return;
+    if (!LevelContext::IsPlaying()) return;
     StopRoutine(m_gameCo);
     m_gameCo = {};
     // Index loop: the player's hit below reports a failure, which must not disturb the list.

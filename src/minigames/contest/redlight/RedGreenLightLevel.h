@@ -2,8 +2,8 @@
 // Red light green light: a race to the finish line while the doll watches. GamePlay creates it from
 // the level table; the touch area's relay calls OnPress and OnRelease, the doll's turn animation calls
 // OnStartHit and the timer calls OnTimeOut. It runs the light cycle, shoots the runners caught moving
-// at red, and reports once to GamePlay: GameSuccess when the player finishes, GameFail when shot or
-// out of time.
+// at red, and reports once through LevelContext: GameSuccess when the player finishes, GameFail when
+// shot or out of time.
 
 #include <vector>
 
@@ -73,7 +73,6 @@ class RedGreenLightLevel : public Level {
     void OnWarring();
     void OnRed();
     void DollWatch();
-    static bool IsPlaying();
 
     bool m_start = false;
     engine::RoutineHandle m_gameCo;

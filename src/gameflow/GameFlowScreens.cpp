@@ -1,0 +1,3 @@
+#include "gameflow/GameFlowScreens.h"
+
+GameFlowScreens* GameFlowScreens::Instance = nullptr;
