@@ -92,39 +92,9 @@ private:
 
         ReadObjectFields(*go, node);
 
-        if (node.contains("components")) {
-            Push("components");
-            const json& list = node["components"];
-            if (!list.is_array()) FieldTypeError("an array of components", list);
-            for (size_t i = 0; i < list.size(); ++i) {
-                Push(std::to_string(i));
-                AddComponent(*go, list[i]);
-                Pop();
-            }
-            Pop();
-        }
-        if (node.contains("set")) {
-            Push("set");
-            const json& list = node["set"];
-            if (!list.is_array()) FieldTypeError("an array of overrides", list);
-            for (size_t i = 0; i < list.size(); ++i) {
-                Push(std::to_string(i));
-                ApplyOverride(*go, list[i]);
-                Pop();
-            }
-            Pop();
-        }
-        if (node.contains("children")) {
-            Push("children");
-            const json& list = node["children"];
-            if (!list.is_array()) FieldTypeError("an array of objects", list);
-            for (size_t i = 0; i < list.size(); ++i) {
-                Push(std::to_string(i));
-                BuildNode(list[i], go);
-                Pop();
-            }
-            Pop();
-        }
+        ForEachEntry(node, "components", "an array of components", [&](const json& c) { AddComponent(*go, c); });
+        ForEachEntry(node, "set", "an array of overrides", [&](const json& o) { ApplyOverride(*go, o); });
+        ForEachEntry(node, "children", "an array of objects", [&](const json& c) { BuildNode(c, go); });
         return go;
     }
 
@@ -260,13 +230,19 @@ private:
                 Fail(std::string("an override without a \"type\" sets no \"") + key + "\"");
             }
         ReadObjectFields(target, node, true);
-        if (!node.contains("children")) return;
-        Push("children");
-        const json& list = node["children"];
-        if (!list.is_array()) FieldTypeError("an array of objects", list);
+        ForEachEntry(node, "children", "an array of objects", [&](const json& c) { BuildNode(c, &target); });
+    }
+
+    // Calls each(entry) for every entry of the array node[key], keeping the field path for errors.
+    template <typename Each>
+    void ForEachEntry(const json& node, const char* key, const char* what, Each each) {
+        if (!node.contains(key)) return;
+        Push(key);
+        const json& list = node[key];
+        if (!list.is_array()) FieldTypeError(what, list);
         for (size_t i = 0; i < list.size(); ++i) {
             Push(std::to_string(i));
-            BuildNode(list[i], &target);
+            each(list[i]);
             Pop();
         }
         Pop();

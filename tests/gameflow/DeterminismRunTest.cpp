@@ -1,7 +1,10 @@
 // A seeded headless run repeats: the same outcome lines and the same analytics records, byte for
-// byte, twice over; another seed plays differently.
+// byte, twice over; another seed plays differently. And the run of one fixed seed is the one this
+// build was made to play: a hash of its lines and records is kept below, so that a change of
+// behaviour between commits is seen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +40,12 @@ RunResult Play(const std::string& name, int seed) {
     return r;
 }
 
+// FNV-1a, 64 bits: small, and the same on every machine.
+uint64_t Hash(const std::string& text, uint64_t h = 14695981039346656037ull) {
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
 TEST(DeterminismRunTest, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
     RunResult a = Play("a", 11), b = Play("b", 11), c = Play("c", 12);
     ASSERT_NE(a.lines.find("level 3 "), std::string::npos) << a.lines;
@@ -44,6 +53,20 @@ TEST(DeterminismRunTest, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
     EXPECT_EQ(a.lines, b.lines);
     EXPECT_EQ(a.analytics, b.analytics);
     EXPECT_NE(a.analytics, c.analytics);
+}
+
+// The outcome lines and analytics records of `--levels 3 --seed 11`. When a commit changes on
+// purpose how the game plays or what it records, it updates this value in the same commit (the
+// failure message prints the new one) and says why in its message; any other change of it is a fault.
+constexpr uint64_t GoldenRunHash = 0x00a7aec8a9da08d1ull;
+
+TEST(DeterminismRunTest, TheFixedSeedPlaysTheRunThisBuildIsMadeFor) {
+    RunResult run = Play("golden", 11);
+    ASSERT_NE(run.lines.find("level 3 "), std::string::npos) << run.lines;
+    uint64_t hash = Hash(run.analytics, Hash(run.lines));
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "0x%016llxull", static_cast<unsigned long long>(hash));
+    EXPECT_EQ(hash, GoldenRunHash) << "this build plays seed 11 as " << shown << ":\n" << run.lines;
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ int BeamCount(RedGreenLightLevel& level) {
 class RedLightLevelTest : public RedLightFixture {};
 
 TEST_F(RedLightLevelTest, EveryRowBuildsAWiredLevelWaitingForThePress) {
-    for (int levelNum : {1, 2, 3}) {
-        SCOPED_TRACE(levelNum);
-        StartLevel(levelNum);
+    for (int difficulty : {1, 2, 3}) {
+        SCOPED_TRACE(difficulty);
+        StartDifficulty(difficulty);
         RedGreenLightLevel& level = *Level();
         EXPECT_GE(level.AIList.size(), 12u);
         EXPECT_EQ(level.Characters().size(), level.AIList.size() + 1);
@@ -63,7 +63,7 @@ TEST_F(RedLightLevelTest, EveryRowBuildsAWiredLevelWaitingForThePress) {
 }
 
 TEST_F(RedLightLevelTest, PressRunsTowardsMinusXAndReleaseStops) {
-    StartLevel(1);
+    StartDifficulty(1);
     float x0 = Player().GetTransform().Position().x;
     Press();
     Step(2);
@@ -82,7 +82,7 @@ TEST_F(RedLightLevelTest, PressRunsTowardsMinusXAndReleaseStops) {
 }
 
 TEST_F(RedLightLevelTest, FirstGreenSkipsTheDollTurnBackAndTheOverlayGreen) {
-    StartLevel(1);
+    StartDifficulty(1);
     SetRunOnRed(-1);
     // Shown red before the start: only a real SetGreen could turn it green again.
     Level()->UI->LightAnim->Play("Red");
@@ -107,7 +107,7 @@ TEST_F(RedLightLevelTest, FirstGreenSkipsTheDollTurnBackAndTheOverlayGreen) {
 }
 
 TEST_F(RedLightLevelTest, HoldingThroughTheWarningIsSafeUntilTheDollHasTurned) {
-    StartLevel(1);
+    StartDifficulty(1);
     SetRunOnRed(-1);
     Press();
     ASSERT_TRUE(StepUntil([&] { return Level()->State == State::Red; }));
@@ -126,16 +126,16 @@ TEST_F(RedLightLevelTest, HoldingThroughTheWarningIsSafeUntilTheDollHasTurned) {
     double shotAt = Now();
     Release();
     Press();
-    ASSERT_TRUE(StepUntil([&] { return !m_outcomes.empty(); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Decided(); }, 5));
     EXPECT_NEAR(Now() - shotAt, 2.5, 0.05);
-    EXPECT_FALSE(m_outcomes[0].won);
+    EXPECT_FALSE(Outcome().won);
     EXPECT_FALSE(Level()->UI->LightAnim->GetGameObject().ActiveSelf());
     // The beam has removed itself after its second.
     EXPECT_EQ(BeamCount(*Level()), 0);
 }
 
 TEST_F(RedLightLevelTest, CaughtThenReleasedIsStillShot) {
-    StartLevel(1);
+    StartDifficulty(1);
     SetRunOnRed(-1);
     RedGreenLightAI* ahead = Level()->AIList[0];
     ahead->RunOnRedProb = 2;
@@ -157,7 +157,7 @@ TEST_F(RedLightLevelTest, CaughtThenReleasedIsStillShot) {
 }
 
 TEST_F(RedLightLevelTest, TheCaughtListIsEmptiedOnGreen) {
-    StartLevel(1);
+    StartDifficulty(1);
     SetRunOnRed(2);
     Level()->RedDura = 0.7f;  // time for one or two shots after the doll's turn at 0.6 s
     engine::Vector3 p = Player().GetTransform().Position();
@@ -178,7 +178,7 @@ TEST_F(RedLightLevelTest, TheCaughtListIsEmptiedOnGreen) {
 }
 
 TEST_F(RedLightLevelTest, ShotsComeAtMostEveryTenthOfASecondMostSquarelyWatchedFirst) {
-    StartLevel(1);
+    StartDifficulty(1);
     SetRunOnRed(2);
     Press();
     Step(2);
@@ -211,7 +211,7 @@ TEST_F(RedLightLevelTest, ShotsComeAtMostEveryTenthOfASecondMostSquarelyWatchedF
 }
 
 TEST_F(RedLightLevelTest, CrossingTheFinishDuringRedIsSafe) {
-    StartLevel(1);
+    StartDifficulty(1);
     SetRunOnRed(2);
     engine::Vector3 p = Player().GetTransform().Position();
     Player().GetTransform().SetPosition({p.x, 0, 12.5f});
@@ -222,8 +222,8 @@ TEST_F(RedLightLevelTest, CrossingTheFinishDuringRedIsSafe) {
     Step();
     const auto& caught = Level()->HitList();
     ASSERT_NE(std::find(caught.begin(), caught.end(), &Player()), caught.end());
-    ASSERT_TRUE(StepUntil([&] { return !m_outcomes.empty(); }, 2));
-    EXPECT_TRUE(m_outcomes[0].won);
+    ASSERT_TRUE(StepUntil([&] { return Decided(); }, 2));
+    EXPECT_TRUE(Outcome().won);
     EXPECT_TRUE(Player().IsFinish());
     EXPECT_FALSE(Player().IsMove());
     StepSeconds(2);
@@ -233,7 +233,7 @@ TEST_F(RedLightLevelTest, CrossingTheFinishDuringRedIsSafe) {
 }
 
 TEST_F(RedLightLevelTest, TimeOutDuringRedShootsEveryRemainingRunnerAtOnce) {
-    StartLevel(1);
+    StartDifficulty(1);
     SetRunOnRed(-1);
     Level()->Timer->TotalSecond = 5;  // red from 4 s, the doll turned at 4.6 s
     Press();
@@ -249,27 +249,27 @@ TEST_F(RedLightLevelTest, TimeOutDuringRedShootsEveryRemainingRunnerAtOnce) {
     for (TrafficLight* light : Level()->TrafficLights) EXPECT_TRUE(light->RedLight->ActiveSelf());
     // The player's hit started the fall, so the loss comes 2.5 s later, once; the cycle stays stopped.
     double outAt = Now();
-    ASSERT_TRUE(StepUntil([&] { return !m_outcomes.empty(); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Decided(); }, 5));
     EXPECT_NEAR(Now() - outAt, 2.5, 0.05);
     StepSeconds(4);
-    EXPECT_EQ(m_outcomes.size(), 1u);
+    EXPECT_EQ(Outcomes().size(), 1u);
     EXPECT_EQ(Level()->State, State::Red);
 }
 
 TEST_F(RedLightLevelTest, WinningRaceReportsOnceAndStopsTheTimer) {
-    StartLevel(1);
+    StartDifficulty(1);
     SetRunOnRed(-1);
     Press();
     // Run only on green, as a careful player does.
-    while (m_outcomes.empty() && Now() < 60) {
+    while (!Decided() && Now() < 60) {
         bool green = Level()->State == State::Green;
         if (green && !Player().IsMove()) Press();
         if (!green && Player().IsMove()) Release();
         Step();
     }
-    ASSERT_EQ(m_outcomes.size(), 1u);
-    EXPECT_TRUE(m_outcomes[0].won);
-    EXPECT_LT(m_outcomes[0].seconds, Level()->Timer->TotalSecond - 10);
+    ASSERT_EQ(Outcomes().size(), 1u);
+    EXPECT_TRUE(Outcome().won);
+    EXPECT_LT(Outcome().seconds, Level()->Timer->TotalSecond - 10);
     std::string shown = Level()->Timer->TimeText->Text;
     StepSeconds(3);
     EXPECT_EQ(Level()->Timer->TimeText->Text, shown);
@@ -277,7 +277,7 @@ TEST_F(RedLightLevelTest, WinningRaceReportsOnceAndStopsTheTimer) {
 }
 
 TEST_F(RedLightLevelTest, ARaceFrameAllocatesNothingInSteadyState) {
-    StartLevel(3);
+    StartDifficulty(3);
     // Green for ever, the timer counting: every runner moves with its body and the watch idles.
     Level()->GreenDura = 1e9f;
     Level()->Timer->TotalSecond = 1000;

@@ -10,12 +10,12 @@ class RedLightBotTest : public RedLightFixture {
   protected:
     // Plays level 1 with the bot until it is decided; true when won.
     bool PlayWithBot(float skill, uint32_t seed) {
-        StartLevel(1, seed);
-        auto* bots = engine->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        StartDifficulty(1, seed);
+        auto* bots = Engine().CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
         bots->Settings.skill = skill;
         bots->Settings.seed = seed;
-        EXPECT_TRUE(StepUntil([&] { return !m_outcomes.empty(); }, 120));
-        return !m_outcomes.empty() && m_outcomes[0].won;
+        EXPECT_TRUE(StepUntilDecided(120));
+        return Decided() && Outcome().won;
     }
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+// The test fixture of every mini-game: a MiniGameWorld per test (see there). A test starts a level
+// by its template path, steps until a condition, presses and releases at screen points and reads
+// the outcomes:
+//
+//   class GlassRoadTest : public MiniGameFixture {};
+//   TEST_F(GlassRoadTest, ...) {
+//       StartLevel("Level/GlassRoad/Level_1");
+//       Press({270, 300});
+//       ASSERT_TRUE(StepUntilDecided(60));
+//       EXPECT_TRUE(Outcome().won);
+//   }
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "minigames/MiniGameWorld.h"
+
+class MiniGameFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_world = std::make_unique<MiniGameWorld>(std::string(info->test_suite_name()) + "_" + info->name());
+    }
+    void TearDown() override { m_world.reset(); }
+
+    // Fails the test (fatally) when the level cannot be started.
+    void StartLevel(const std::string& templatePath, uint32_t seed = 7) {
+        std::string error = m_world->StartLevel(templatePath, seed);
+        ASSERT_EQ(error, "") << templatePath;
+    }
+    template <typename T>
+    T* LevelAs() const {
+        return m_world->LevelAs<T>();
+    }
+    engine::Engine& Engine() const { return *m_world->engine; }
+
+    void Step(int frames = 1) { m_world->Step(frames); }
+    double Now() const { return m_world->Now(); }
+    void StepSeconds(double seconds) { m_world->StepSeconds(seconds); }
+    template <typename Pred>
+    bool StepUntil(Pred pred, double maxSeconds = 30) {
+        return m_world->StepUntil(pred, maxSeconds);
+    }
+    bool StepUntilDecided(double maxSeconds = 120) { return m_world->StepUntilDecided(maxSeconds); }
+
+    static void Press(const engine::Vector2& at, int pointer = 0) { MiniGameWorld::Press(at, pointer); }
+    static void Move(const engine::Vector2& at, int pointer = 0) { MiniGameWorld::Move(at, pointer); }
+    static void Release(const engine::Vector2& at, int pointer = 0) { MiniGameWorld::Release(at, pointer); }
+
+    // The outcomes reported since the level started, and the first of them (the level's result).
+    const std::vector<LevelOutcome>& Outcomes() const { return m_world->outcomes; }
+    bool Decided() const { return m_world->Decided(); }
+    const LevelOutcome& Outcome() const { return m_world->outcomes.at(0); }
+
+  private:
+    std::unique_ptr<MiniGameWorld> m_world;
+};
