@@ -15,6 +15,7 @@
 namespace engine {
 class ParticleSystem;
 class Camera;
+class ImpulseSource;
 struct PointerEventData;
 }  // namespace engine
 namespace GameTable {
@@ -45,6 +46,8 @@ public:
     engine::ParticleSystem* ResultParticle = nullptr;
     ::GameConfig* GameConfig = nullptr;
     engine::GameObject* FailStagePrefab = nullptr;
+    // Shake(pos, dir) sends its impulses through it; the cameras with an ImpulseListener feel them.
+    engine::ImpulseSource* CMImpulseSource = nullptr;
 
     // State.
     ::GameState GameState = ::GameState::Hall;
