@@ -259,6 +259,7 @@ ENGINE_REGISTER_TYPE(ParticleSystem, Component, "ParticleSystem") {
     type.Field("StartSpeed", &ParticleSystem::StartSpeed);
     type.Field("StartSize", &ParticleSystem::StartSize);
     type.Field("StartColor", &ParticleSystem::StartColor);
+    type.Field("MaterialColor", &ParticleSystem::MaterialColor);
     type.Field("GravityModifier", &ParticleSystem::GravityModifier);
     type.Field("EmissionRate", &ParticleSystem::EmissionRate);
     type.Field("Bursts", &ParticleSystem::Bursts);

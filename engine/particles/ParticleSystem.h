@@ -85,6 +85,8 @@ class ParticleSystem : public Component {
     int MaxParticles = 1000;  // the pool size; emission beyond it is dropped
     bool FadeOut = true;      // alpha falls linearly to 0 over each particle's life
     uint32_t RandomSeed = 0;  // 0: seeded from the shared generator at each Play
+    // The colour of the system's own material: every particle is drawn in its colour times this.
+    Color MaterialColor = Color::White();
 
     // Starts emission from the beginning of the cycle, keeping any particles still alive; a system
     // that is already emitting carries on. withChildren also plays the systems on active objects below.

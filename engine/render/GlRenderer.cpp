@@ -12,12 +12,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/paint/Paintable.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BlendMaterial.h"
 #include "engine/render/BlendPass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraTargets.h"
 #include "engine/render/GlShader.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -45,11 +47,15 @@ uniform mat4 u_model;
 uniform mat3 u_normal;
 uniform mat4 u_viewProj;
 uniform float u_capOffset;
+uniform int u_uvPlane;
 out vec3 v_normal;
 out vec3 v_world;
+out vec2 v_uv;
 void main() {
     vec4 world = u_model * vec4(a_position + vec3(0.0, a_cap * u_capOffset, 0.0), 1.0);
     v_world = world.xyz;
+    // A painted surface's texture spans its quad (local xy) or plane (local xz).
+    v_uv = (u_uvPlane == 2 ? a_position.xz : a_position.xy) + vec2(0.5);
     v_normal = u_normal * a_normal;
     gl_Position = u_viewProj * world;
 }
@@ -61,7 +67,10 @@ void main() {
 const char* kLitFragment = R"(#version 330 core
 in vec3 v_normal;
 in vec3 v_world;
+in vec2 v_uv;
 uniform vec4 u_color;
+uniform int u_uvPlane;
+uniform sampler2D u_paint;
 uniform vec3 u_emission;
 uniform vec3 u_lightDir;
 uniform vec3 u_lightColor;
@@ -78,12 +87,14 @@ void main() {
     float sun = max((dot(n, u_lightDir) + 0.3) / 1.3, 0.0);
     float eye = max(dot(n, e), 0.0);
     vec3 light = u_ambient * 1.4 + u_lightColor * (sun * 0.6 + eye * 0.3);
-    vec3 c = u_color.rgb * light + u_emission;
+    vec4 base = u_color;
+    if (u_uvPlane != 0) base *= texture(u_paint, v_uv);
+    vec3 c = base.rgb * light + u_emission;
     if (u_fog.z > 0.5) {
         float f = clamp((u_fog.y - length(toEye)) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0);
         c = mix(u_fogColor, c, f);
     }
-    o_color = vec4(c, u_color.a);
+    o_color = vec4(c, base.a);
 }
 )";
 
@@ -136,6 +147,7 @@ GlRenderer::GlRenderer(Engine& engine)
     m_particleSystems.reserve(64);
     m_particleVerts.reserve(size_t(4096) * 6 * kParticleFloats);
     m_cameras.reserve(16);
+    m_paintTextures.reserve(16);
     m_scenes.reserve(8);
 
     // Scenes are tracked as they come and go: the engine lists only one of them at a time.
@@ -172,6 +184,8 @@ void GlRenderer::Shutdown() {
     glDeleteBuffers(3, buffers);
     GLuint arrays[] = {m_shapeVao, m_particleVao};
     glDeleteVertexArrays(2, arrays);
+    for (const PaintTexture& t : m_paintTextures) glDeleteTextures(1, &t.texture);
+    m_paintTextures.clear();
     m_blend->Destroy();
 }
 
@@ -181,7 +195,8 @@ void GlRenderer::CreateGlObjects() {
     auto at = [&](const char* name) { return glGetUniformLocation(m_litProgram, name); };
     m_lit = {at("u_model"),   at("u_normal"),   at("u_viewProj"), at("u_capOffset"),
              at("u_color"),   at("u_emission"), at("u_lightDir"), at("u_lightColor"),
-             at("u_ambient"), at("u_eye"),      at("u_fog"),      at("u_fogColor")};
+             at("u_ambient"), at("u_eye"),      at("u_fog"),      at("u_fogColor"),
+             at("u_uvPlane"), at("u_paint")};
     m_particleViewProj = glGetUniformLocation(m_particleProgram, "u_viewProj");
     m_blend->Create();
 
@@ -242,6 +257,9 @@ void GlRenderer::Collect() {
 void GlRenderer::CollectTree(const GameObject& go) {
     if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
     uint32_t layerBit = LayerBit(go);
+    const Paintable* paint = nullptr;
+    for (auto& c : go.Components())
+        if (auto* p = dynamic_cast<const Paintable*>(c.get()); p && p->IsEnabled()) paint = p;
     for (auto& c : go.Components()) {
         if (!c->IsEnabled()) continue;
         if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
@@ -257,8 +275,9 @@ void GlRenderer::CollectTree(const GameObject& go) {
             }
             const Matrix4& world = go.GetTransform().LocalToWorldMatrix();
             Matrix4 model = glm::scale(world, shapeScale);
-            DrawItem item{
-                r, model, glm::inverseTranspose(glm::mat3(model)), Vector3(world[3]), capOffset, layerBit, 0};
+            const bool painted = paint && (r->Shape == Shape::Quad || r->Shape == Shape::Plane);
+            DrawItem item{r,        model, glm::inverseTranspose(glm::mat3(model)), Vector3(world[3]), capOffset,
+                          layerBit, 0,     painted ? paint : nullptr};
             m_items.push_back(item);
         } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
             if (ps->ParticleCount() > 0) m_particleSystems.push_back({ps, layerBit});
@@ -301,6 +320,46 @@ void GlRenderer::Render() {
 
 void GlRenderer::OnComponentRemoved(Component& component) {
     CameraTargets::Forget(component);
+    for (size_t i = 0; i < m_paintTextures.size(); ++i) {
+        if (m_paintTextures[i].paintable != &component) continue;
+        if (m_live) glDeleteTextures(1, &m_paintTextures[i].texture);
+        m_paintTextures.erase(m_paintTextures.begin() + long(i));
+        return;
+    }
+}
+
+uint32_t GlRenderer::PaintTextureFor(const Paintable& paint) {
+    PaintTexture* entry = nullptr;
+    for (PaintTexture& t : m_paintTextures)
+        if (t.paintable == &paint) entry = &t;
+    if (!entry) {
+        PaintTexture t;
+        t.paintable = &paint;
+        glGenTextures(1, &t.texture);
+        glBindTexture(GL_TEXTURE_2D, t.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        m_paintTextures.push_back(t);
+        entry = &m_paintTextures.back();
+    }
+    glBindTexture(GL_TEXTURE_2D, entry->texture);
+    // Uploaded again only when a brush has changed it since the last upload.
+    const int w = paint.TextureWidth(), h = paint.TextureHeight();
+    if (entry->version != paint.Version() || entry->width != w || entry->height != h) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (entry->width != w || entry->height != h) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, paint.Pixels().data());
+            entry->width = w;
+            entry->height = h;
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, paint.Pixels().data());
+        }
+        entry->version = paint.Version();
+        ++m_textureUploads;
+    }
+    return entry->texture;
 }
 
 void GlRenderer::DrawCameras() {
@@ -350,8 +409,21 @@ void GlRenderer::DrawCamera(const Camera& camera, bool first) {
     glUseProgram(m_litProgram);
     glBindVertexArray(m_shapeVao);
     glUniformMatrix4fv(m_lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(m_lit.lightDir, 1, glm::value_ptr(kToLight));
-    glUniform3f(m_lit.lightColor, 1, 1, 1);
+    // The scene's first light that is on, else the built-in sun when the scene has no light at all.
+    Vector3 toLight = kToLight;
+    Color lightColor = Color::White();
+    if (Light::ExistingCount() > 0) {
+        lightColor = Color::Black();
+        for (const Light* light : Light::ActiveLights()) {
+            if (light->IsDestroyed()) continue;
+            toLight = -Vec3::Normalized(light->Direction());
+            lightColor = {light->Color.r * light->Intensity, light->Color.g * light->Intensity,
+                          light->Color.b * light->Intensity};
+            break;
+        }
+    }
+    glUniform3fv(m_lit.lightDir, 1, glm::value_ptr(toLight));
+    glUniform3f(m_lit.lightColor, lightColor.r, lightColor.g, lightColor.b);
     const Color& ambient = RenderSettings::AmbientColor();
     glUniform3f(m_lit.ambient, ambient.r, ambient.g, ambient.b);
     glUniform3fv(m_lit.eye, 1, glm::value_ptr(eye));
@@ -370,7 +442,7 @@ void GlRenderer::DrawCamera(const Camera& camera, bool first) {
     m_order.clear();
     for (uint32_t i = 0; i < m_items.size(); ++i) {
         DrawItem& item = m_items[i];
-        if (item.renderer->Color.a >= 1 || !(item.layerBit & mask)) continue;
+        if (item.Opaque() || !(item.layerBit & mask)) continue;
         item.depth = glm::dot(item.centre - eye, forward);
         m_order.push_back(i);
     }
@@ -395,6 +467,12 @@ void GlRenderer::DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t
         glUniform1f(m_lit.capOffset, item.capOffset);
         glUniform4f(m_lit.color, r.Color.r, r.Color.g, r.Color.b, std::min(r.Color.a, 1.f));
         glUniform3f(m_lit.emission, r.EmissionColor.r, r.EmissionColor.g, r.EmissionColor.b);
+        if (item.paint) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, PaintTextureFor(*item.paint));
+            glUniform1i(m_lit.paint, 0);
+        }
+        glUniform1i(m_lit.uvPlane, item.paint ? (r.Shape == Shape::Plane ? 2 : 1) : 0);
         const MeshRange& mesh = m_shapes[static_cast<int>(r.Shape)];
         // Closed shapes show only their outside, so their back faces are culled: that halves the
         // pixels a software rasteriser shades. Planes and quads stay two-sided. A mirrored matrix
@@ -416,7 +494,7 @@ void GlRenderer::DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t
         return;
     }
     for (const DrawItem& item : m_items)
-        if (item.renderer->Color.a >= 1 && (item.layerBit & mask)) draw(item);
+        if (item.Opaque() && (item.layerBit & mask)) draw(item);
 }
 
 void GlRenderer::DrawParticles(const Camera& camera, const Matrix4& viewProj, uint32_t mask) {
@@ -424,16 +502,18 @@ void GlRenderer::DrawParticles(const Camera& camera, const Matrix4& viewProj, ui
     Vector3 right = camera.GetTransform().Right(), up = camera.GetTransform().Up();
     for (const ParticleItem& item : m_particleSystems) {
         if (!(item.layerBit & mask)) continue;
+        const Color& tint = item.system->MaterialColor;
         for (const Particle& p : item.system->Particles()) {
-            if (p.color.a <= 0.002f || p.size <= 0) continue;
+            const Color color{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
+            if (color.a <= 0.002f || p.size <= 0) continue;
             Vector3 c = item.system->WorldPosition(p);
             Vector3 dx = right * (p.size * 0.5f), dy = up * (p.size * 0.5f);
             const Vector3 corners[4] = {c - dx - dy, c + dx - dy, c + dx + dy, c - dx + dy};
             static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int k : {0, 1, 2, 0, 2, 3}) {
                 const Vector3& v = corners[k];
-                m_particleVerts.insert(m_particleVerts.end(), {v.x, v.y, v.z, p.color.r, p.color.g, p.color.b,
-                                                               p.color.a, kUv[k][0], kUv[k][1]});
+                m_particleVerts.insert(m_particleVerts.end(),
+                                       {v.x, v.y, v.z, color.r, color.g, color.b, color.a, kUv[k][0], kUv[k][1]});
             }
         }
     }

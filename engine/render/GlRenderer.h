@@ -22,6 +22,7 @@ namespace engine {
 class BlendPass;
 class Camera;
 class Engine;
+class Paintable;
 class ParticleSystem;
 class Scene;
 class UIPainter;
@@ -58,6 +59,8 @@ class GlRenderer : public EngineSystem {
     // What the last frame drew, for tests and the benchmark.
     int DrawCalls() const { return m_drawCalls; }
     int ObjectsDrawn() const { return m_objectsDrawn; }
+    // Paint textures sent to GL since start (each one when first drawn and after every change).
+    int PaintTextureUploads() const { return m_textureUploads; }
 
   private:
     struct DrawItem {
@@ -68,6 +71,14 @@ class GlRenderer : public EngineSystem {
         float capOffset;
         uint32_t layerBit;
         float depth;  // along the current camera's view, for sorting translucent items
+        const Paintable* paint;  // its texture, drawn over the shape; such items blend like glass
+        bool Opaque() const { return renderer->Color.a >= 1 && !paint; }
+    };
+    struct PaintTexture {
+        const Paintable* paintable = nullptr;
+        uint32_t texture = 0;
+        uint32_t version = 0;
+        int width = 0, height = 0;
     };
     struct LabelItem {
         WorldLabel label;
@@ -86,6 +97,8 @@ class GlRenderer : public EngineSystem {
     void DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t mask, bool translucent);
     void DrawParticles(const Camera& camera, const Matrix4& viewProj, uint32_t mask);
     void DrawOverlay(float dt);
+    // The GL texture of a paintable, uploaded again when it has changed.
+    uint32_t PaintTextureFor(const Paintable& paint);
     bool m_panelShown = false;
     bool m_panelClosable = false;
     std::string m_panelTitle;
@@ -107,7 +120,7 @@ class GlRenderer : public EngineSystem {
     MeshRange m_shapes[7];
     struct {
         int model, normal, viewProj, capOffset, color, emission, lightDir, lightColor, ambient, eye, fog,
-            fogColor;
+            fogColor, uvPlane, paint;
     } m_lit{};
     int m_particleViewProj = -1;
 
@@ -118,6 +131,8 @@ class GlRenderer : public EngineSystem {
     std::vector<ParticleItem> m_particleSystems;
     std::vector<float> m_particleVerts;
     std::vector<Camera*> m_cameras;
+    std::vector<PaintTexture> m_paintTextures;
+    int m_textureUploads = 0;
 
     std::string m_toast;
     float m_toastLeft = 0;

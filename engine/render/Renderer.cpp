@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -16,6 +19,23 @@ ENGINE_REGISTER_TYPE(Renderer, void, "Renderer") {
     type.Field("Color", &Renderer::Color);
     type.Field("EmissionColor", &Renderer::EmissionColor);
     type.Field("CastShadows", &Renderer::CastShadows);
+}
+
+namespace {
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> all;
+    return all;
+}
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::AllRenderers() { return Registry(); }
+
+void Renderer::Awake() { Registry().push_back(this); }
+
+void Renderer::OnDestroy() { std::erase(Registry(), this); }
+
+float Renderer::BoundingRadius() const {
+    return 0.5f * glm::length(glm::abs(Size * GetTransform().LossyScale()));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/CatmullRomSpline.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -48,12 +49,6 @@ Vector3 MergeVec3(Current&& current, const Vector4& value, uint8_t mask) {
 
 bool IsRotation(TweenProperty p) {
     return p == TweenProperty::Rotation || p == TweenProperty::LocalRotation;
-}
-
-Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
-    float t2 = t * t, t3 = t2 * t;
-    return 0.5f * (2.f * p1 + (p2 - p0) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t2 +
-                   (3.f * p1 - p0 - 3.f * p2 + p3) * t3);
 }
 
 Vector3 PathPoint(const TweenState& s, float u) {
@@ -474,15 +469,8 @@ void TweenSystem::BuildPath(TweenState& s, const Vector3& from) {
     const size_t n = w.size();
     s.points.clear();
     if (s.p.pathType == PathType::CatmullRom && n >= 2) {
-        // The ends get mirrored control points, so the curve leaves and arrives along its end segments.
         constexpr int kSamplesPerSegment = 10;
-        for (size_t i = 0; i + 1 < n; ++i) {
-            const Vector3 c0 = i == 0 ? 2.f * w[0] - w[1] : w[i - 1];
-            const Vector3 c3 = i + 2 < n ? w[i + 2] : 2.f * w[n - 1] - w[n - 2];
-            for (int j = 0; j < kSamplesPerSegment; ++j)
-                s.points.push_back(CatmullRom(c0, w[i], w[i + 1], c3, float(j) / kSamplesPerSegment));
-        }
-        s.points.push_back(w.back());
+        CatmullRomSpline::SampleOpen(w, kSamplesPerSegment, s.points);
     } else {
         s.points.assign(w.begin(), w.end());
     }

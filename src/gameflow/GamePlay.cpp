@@ -13,6 +13,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraImpulse.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/Game.h"
 #include "foundation/User.h"
@@ -224,6 +226,7 @@ engine::Routine GamePlay::FailSequence() {
     if (GAWrapper::GetRemoteInt("revive_ruler", 0) == 1) {
         for (engine::Component* owner : {static_cast<engine::Component*>(Level), static_cast<engine::Component*>(MiniGame)}) {
             if (!owner) continue;
+            for (auto* light : owner->GetGameObject().GetComponentsInChildren<engine::Light>()) light->SetEnabled(false);
             for (auto* cam : owner->GetGameObject().GetComponentsInChildren<engine::Camera>()) cam->SetEnabled(false);
         }
         if (FailStagePrefab) {
@@ -274,7 +277,7 @@ void GamePlay::Revive() { EnterGameState(); }
 void GamePlay::Shake(const engine::Vector3& pos, const engine::Vector3& dir) {
     float force = GameConfig ? GameConfig->ShakeForce : 3.f;
     engine::Vector3 v = glm::length(dir) <= 0.00001f ? engine::Vector3(0) : glm::normalize(dir) * force;
-    engine::Log::Info("camera impulse at ({}, {}, {}) of ({}, {}, {})", pos.x, pos.y, pos.z, v.x, v.y, v.z);
+    if (CMImpulseSource) CMImpulseSource->GenerateImpulseAt(pos, v);
 }
 
 void GamePlay::ShowCoinReward() {
@@ -321,6 +324,7 @@ bool GamePlay::ResetTheme() {
 
 ENGINE_REGISTER_TYPE(GamePlay, void, "GamePlay") {
     type.Field("GameCamera", &GamePlay::GameCamera);
+    type.Field("CMImpulseSource", &GamePlay::CMImpulseSource);
     type.Field("ResultParticle", &GamePlay::ResultParticle);
     type.Field("GameConfig", &GamePlay::GameConfig);
     type.Field("FailStagePrefab", &GamePlay::FailStagePrefab);

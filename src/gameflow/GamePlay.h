@@ -15,6 +15,8 @@
 namespace engine {
 class ParticleSystem;
 class Camera;
+class ImpulseSource;
+struct PointerEventData;
 }  // namespace engine
 namespace GameTable {
 class LevelTable_LevelDatas;
@@ -44,6 +46,8 @@ public:
     engine::ParticleSystem* ResultParticle = nullptr;
     ::GameConfig* GameConfig = nullptr;
     engine::GameObject* FailStagePrefab = nullptr;
+    // Shake(pos, dir) sends its impulses through it; the cameras with an ImpulseListener feel them.
+    engine::ImpulseSource* CMImpulseSource = nullptr;
 
     // State.
     ::GameState GameState = ::GameState::Hall;

@@ -24,18 +24,12 @@ void OrbitCamera::Start() {
 
 void OrbitCamera::LateUpdate() {
     float dt = engine::Time::DeltaTime();
-    if (target && engine::Input::GetMouseButton(0) && engine::Input::TouchCount() <= 1) {
-        float h, v;
-        if (engine::Input::TouchCount() == 1) {
-            engine::Touch t = engine::Input::GetTouch(0);
-            h = t.deltaPosition.x;
-            v = t.deltaPosition.y;
-        } else {
-            h = engine::Input::GetAxis("Mouse X");
-            v = engine::Input::GetAxis("Mouse Y");
-        }
-        x += h * xSpeed * dt;
-        y -= v * ySpeed * dt;
+    // The primary pointer's drag turns the camera; a second finger (a pinch) does not.
+    m_drag.TrackPrimary();
+    if (target && m_drag.IsDown() && engine::Input::TouchCount() <= 1) {
+        const engine::Vector2 move = m_drag.DragDelta();
+        x += move.x * xSpeed * dt;
+        y -= move.y * ySpeed * dt;
         y = ClampAngle(y, yMinLimit, yMaxLimit);
     }
     m_targetDistance += dt * engine::Input::GetAxis("Mouse ScrollWheel") * zoomSpeed * -400;

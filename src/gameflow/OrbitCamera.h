@@ -3,6 +3,7 @@
 // the angles and distance follow the input smoothly. Runs after every other update of the frame.
 
 #include "engine/core/Component.h"
+#include "engine/input/PointerGesture.h"
 
 class OrbitCamera : public engine::Component {
 public:
@@ -23,4 +24,5 @@ public:
 private:
     void Place();
     float m_targetDistance = 0;
+    engine::PointerGesture m_drag;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerGesture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -67,12 +68,13 @@ void ShopScreen::OnClickClose() {
 
 void ShopScreen::OnFingerUp(const engine::Finger& finger) {
     if (!PageRect || !m_currentPage || !PageRect->ContainsScreenPoint(finger.StartScreenPosition)) return;
-    engine::Vector2 screen(float(engine::Screen::Width()), float(engine::Screen::Height()));
-    engine::Vector2 move = (finger.ScreenPosition - finger.StartScreenPosition) / screen;
-    if (glm::length(move) <= SwipeLength) return;
-    if (move.x > 0)
+    const engine::Swipe swipe =
+        engine::Swipe::OnScreen(finger.StartScreenPosition, finger.ScreenPosition,
+                                engine::Vector2(float(engine::Screen::Width()), float(engine::Screen::Height())));
+    if (!swipe.Exceeds(SwipeLength)) return;
+    if (swipe.Delta.x > 0)
         m_currentPage->LastPage();
-    else if (move.x < 0)
+    else if (swipe.Delta.x < 0)
         m_currentPage->NextPage();
 }
 
