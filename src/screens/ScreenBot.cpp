@@ -63,11 +63,18 @@ void ScreenBot::Tick(engine::Engine& engine) {
     else if (auto* revive = FindScreen<ReviveScreen>(engine); revive && !revive->IsClose())
         screen = &revive->GetGameObject();
     if (Reacting(screen, now) || !screen) return;
+    auto* revive = screen->GetComponent<ReviveScreen>();
+    if (revive && revive->IsRequesting()) {
+        // The retry tap took: the video is on its way.
+        m_check.Worked();
+        m_videoAnswered = true;
+        return;
+    }
     // The last tap is still on its way.
     if (m_check.Watching() && !m_check.Overdue(now)) return;
 
-    if (screen->GetComponent<ReviveScreen>()) {
-        AnswerRevive(*screen, now);
+    if (revive) {
+        AnswerRevive(*revive, now);
         return;
     }
     // A pause or settings screen that stays after a few taps is left with the device's back.
@@ -83,15 +90,8 @@ void ScreenBot::Tick(engine::Engine& engine) {
         Tap(*close, now);
 }
 
-bool ScreenBot::AnswerRevive(engine::GameObject& screen, double now) {
-    auto* revive = screen.GetComponent<ReviveScreen>();
-    if (!revive) return false;
-    if (revive->IsRequesting()) {
-        // The retry tap took: the video is on its way.
-        m_check.Worked();
-        m_videoAnswered = true;
-        return false;
-    }
+bool ScreenBot::AnswerRevive(ReviveScreen& revive, double now) {
+    engine::GameObject& screen = revive.GetGameObject();
     // One video per screen: once it has come back without paying out, or its button never took,
     // the bot declines.
     bool videoTried = m_videoAnswered || (m_askedVideo && m_check.GaveUp());

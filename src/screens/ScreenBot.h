@@ -21,6 +21,7 @@ class Component;
 class Engine;
 class GameObject;
 }  // namespace engine
+class ReviveScreen;
 
 class ScreenBot {
   public:
@@ -41,7 +42,7 @@ class ScreenBot {
   private:
     // The screen being answered changed: wait as long as a person takes to read it.
     bool Reacting(engine::GameObject* screen, double now);
-    bool AnswerRevive(engine::GameObject& screen, double now);
+    bool AnswerRevive(ReviveScreen& revive, double now);
     bool Tap(const engine::Component& widget, double now);
 
     BotSettings m_settings;

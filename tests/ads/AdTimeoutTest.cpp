@@ -24,8 +24,8 @@ TEST_F(AdTimeoutTest, AVideoLongerThanTheLimitIsWatchedToItsEndAndRewarded) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].shown);
     EXPECT_TRUE(results[0].rewarded);
-    EXPECT_FALSE(AdLogged("AdTask:Timeout"));
-    EXPECT_FALSE(AdLogged("AdTask:NoClose"));
+    EXPECT_FALSE(AdLogged("AdTask:Timeout(120)"));
+    EXPECT_FALSE(AdLogged("AdTask:NoClose(4.5)"));
 }
 
 struct LostCloseCase {
@@ -60,8 +60,9 @@ TEST_P(AdLostCloseTest, EndsAsShownWithinTheGraceOnceTheAdLeavesTheScreen) {
     EXPECT_EQ(results[0].ad, Advertiser::TopOn);
     EXPECT_EQ(results[0].rewarded, c.rewarded);
     EXPECT_TRUE(ads.Tasks().empty());
-    if (c.format == AdFormat::Interstitial)
+    if (c.format == AdFormat::Interstitial) {
         EXPECT_EQ(DesignEvents("Ad:inter_show"), std::vector<std::string>{"Ad:inter_show"});
+    }
 
     // The next request is served as usual.
     StepSeconds(1);

@@ -139,7 +139,7 @@ TEST_P(AdsOnceTest, EveryRequestEndsInExactlyOneCallbackOnTheMainThread) {
     EXPECT_EQ(results[0].rewarded, shown && format == AdFormat::RewardedVideo);
     EXPECT_TRUE(ads.Tasks().empty());
     EXPECT_EQ(AdLogged("AdTask:Timeout(20)"), lost && format == AdFormat::Banner);
-    EXPECT_EQ(AdLogged("AdTask:NoClose"), lost && format != AdFormat::Banner);
+    EXPECT_EQ(AdLogged("AdTask:NoClose(4.5)"), lost && format != AdFormat::Banner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
