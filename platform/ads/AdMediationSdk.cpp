@@ -383,9 +383,11 @@ void AdMediationSdk::CloseShown(uint64_t show, bool byViewer) {
     S().shown.reset();
     const std::string& id = shown.ad.PlacementId;
     AdSdkFormat format = shown.ad.Format;
-    if (!byViewer) Emit(format, Kind::VideoEnd, id);
     // A viewer who closes a rewarded video before its end earns nothing.
-    Emit(format, Kind::Close, id, true, {}, {}, shown.watchedToReward && !byViewer);
+    const bool rewarded = shown.watchedToReward && !byViewer;
+    if (rewarded) Emit(format, Kind::Reward, id);
+    if (!byViewer) Emit(format, Kind::VideoEnd, id);
+    Emit(format, Kind::Close, id, true, {}, {}, rewarded);
     Placement* p = Find(id, format);
     if (p && p->autoLoad) StartLoad(id);
 }

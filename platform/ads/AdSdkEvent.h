@@ -1,7 +1,8 @@
 #pragma once
 // One event of the mediation SDK, as its subscribers receive it: the format's event source sends it
 // to every subscriber of that format. Every event carries the placement id; failures add an error
-// code and message, and a rewarded video's close says whether the reward was earned. The ad-source
+// code and message, and a rewarded video's close says whether the reward was earned. A rewarded video
+// watched to its reward also sends Reward before its close, as its own event. The ad-source
 // events (attempt, filled, failed and their bidding counterparts) are sent for every format.
 
 #include <string>
@@ -24,6 +25,7 @@ struct AdSdkEvent {
         VideoStart,
         VideoEnd,
         VideoFail,
+        Reward,
         SourceAttempt,
         SourceFilled,
         SourceFail,

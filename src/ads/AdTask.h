@@ -28,6 +28,13 @@ class AdTask : public std::enable_shared_from_this<AdTask> {
     void OnAdCompletedSuccess(Advertiser ad, bool isRewarded);
     bool IsFinished() const { return m_isFinished; }
 
+    // The unit's ad is on screen: the task waits for it however long it plays.
+    void OnShowing() { m_showing = true; }
+    bool IsShowing() const { return m_showing; }
+    // The network reported the reward; it is granted even when the close never comes.
+    void OnRewardReported() { m_rewardReported = true; }
+    bool RewardReported() const { return m_rewardReported; }
+
     // The fixed result, once IsFinished.
     Advertiser ResultAd() const { return m_ad; }
     bool ResultShown() const { return m_isShowSucc; }
@@ -40,5 +47,7 @@ class AdTask : public std::enable_shared_from_this<AdTask> {
     Advertiser m_ad = Advertiser::None;
     bool m_isShowSucc = false;
     bool m_isRewarded = false;
+    bool m_showing = false;
+    bool m_rewardReported = false;
     engine::RoutineHandle m_timeout;
 };

@@ -23,6 +23,8 @@ class AdUnit {
     virtual bool IsReady() { return false; }
     virtual void LoadIfNoAds() {}
     virtual void Show(const std::shared_ptr<AdTask>& task) {}
+    // Whether this unit's ad covers the screen now (the app does not have the focus).
+    virtual bool AdOnScreen() const { return false; }
     // The class name, as the task's step log writes the unit.
     virtual std::string Name() const { return "AdUnit"; }
 

@@ -282,19 +282,46 @@ engine::Routine Ads::DeliverCo(std::shared_ptr<AdTask> task) {
 }
 
 engine::Routine Ads::TimeoutCo(std::shared_ptr<AdTask> task) {
-    const float timeout = TaskTimeout;
-    co_await engine::WaitRealSeconds(timeout);
-    if (task->IsFinished()) co_return;
-    Logger::LogWarning("AdTask:Timeout(" + fmt::format("{}", timeout) + ")");
+    // Real time: an ad plays on whatever the game's time scale.
+    double waitingSince = engine::Time::UnscaledTime();
+    double offScreenSince = -1;
+    for (;;) {
+        co_await engine::NextFrame();
+        if (task->IsFinished()) co_return;
+        const double now = engine::Time::UnscaledTime();
+        if (!task->IsShowing()) {
+            if (now - waitingSince < TaskTimeout) continue;
+            Logger::LogWarning("AdTask:Timeout(" + fmt::format("{}", TaskTimeout) + ")");
+            EndWithoutUnit(*task, false);
+            co_return;
+        }
+        if (task->Unit && task->Unit->AdOnScreen()) {
+            offScreenSince = -1;
+            continue;
+        }
+        if (offScreenSince < 0) offScreenSince = now;
+        if (now - offScreenSince < CloseGrace) continue;
+        Logger::LogWarning("AdTask:NoClose(" + fmt::format("{}", CloseGrace) + ")");
+        EndWithoutUnit(*task, true);
+        co_return;
+    }
+}
+
+void Ads::EndWithoutUnit(AdTask& task, bool shown) {
     // The unit stops waiting for it, so a late report cannot reach a task that is over.
-    if (task->Unit && task->Unit->Task == task) task->Unit->Task.reset();
-    task->OnFinished(Advertiser::None, false, false);
+    Advertiser ad = Advertiser::None;
+    if (task.Unit) {
+        if (task.Unit->Task.get() == &task) task.Unit->Task.reset();
+        if (shown && task.Unit->AdProvider) ad = task.Unit->AdProvider->Advertiser();
+    }
+    task.OnFinished(ad, shown, shown && task.RewardReported());
 }
 
 ENGINE_REGISTER_TYPE(Ads, engine::Component, "Ads") {
     type.Field("ThirdPartAsset", &Ads::ThirdPartAsset);
     type.Field("ScheduleInterval", &Ads::ScheduleInterval);
     type.Field("TaskTimeout", &Ads::TaskTimeout);
+    type.Field("CloseGrace", &Ads::CloseGrace);
     type.Field("LastRewardVideoLevel", &Ads::LastRewardVideoLevel);
     type.Operation("LoadIfNoAdsSchedule", &Ads::LoadIfNoAdsSchedule);
 }

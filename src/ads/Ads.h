@@ -37,9 +37,13 @@ class Ads : public engine::Component {
     // Content: the advertising configuration asset, published as ThirdPartAsset::Instance on creation.
     ::ThirdPartAsset* ThirdPartAsset = nullptr;
     float ScheduleInterval = 1800;
-    // Seconds of real time after which a task that heard nothing from its unit ends with nothing
-    // shown, so that a lost SDK event never leaves its caller waiting.
+    // Seconds of real time after which a task whose ad never came on screen ends with nothing shown,
+    // so that an SDK that never answers a show never leaves its caller waiting. A task waits as long
+    // as its ad is on screen.
     float TaskTimeout = 120;
+    // Seconds of real time a task waits for the close once its ad is off the screen; then it ends as
+    // shown (rewarded when the network reported the reward), so a lost close holds nobody up.
+    float CloseGrace = 4.5f;
     // Level at which the last rewarded video paid out; screens write it.
     int LastRewardVideoLevel = 0;
     // When the last interstitial was shown, in seconds of the engine's real-time clock, which only
@@ -103,6 +107,8 @@ class Ads : public engine::Component {
     engine::Routine NextCo(std::shared_ptr<AdTask> task);
     engine::Routine DeliverCo(std::shared_ptr<AdTask> task);
     engine::Routine TimeoutCo(std::shared_ptr<AdTask> task);
+    // Fixes the task's result without its unit's report (time-out or lost close).
+    void EndWithoutUnit(AdTask& task, bool shown);
 
     std::vector<std::unique_ptr<AdProvider>> m_providers;
     std::vector<std::shared_ptr<AdTask>> m_tasks;

@@ -46,6 +46,11 @@ void TopOnInterstitial::Show(const std::shared_ptr<AdTask>& task) {
     }
 }
 
+bool TopOnInterstitial::AdOnScreen() const {
+    auto shown = Sdk::CurrentShownAd();
+    return shown && shown->PlacementId == UnitId;
+}
+
 void TopOnInterstitial::OnEvent(const platform::AdSdkEvent& e) {
     if (TopOn::LogAdSourceEvent(e)) return;
     const bool mine = e.placementId == UnitId && Task;
@@ -78,9 +83,11 @@ void TopOnInterstitial::OnEvent(const platform::AdSdkEvent& e) {
             break;
         case Kind::Show:
             Logger::Log("Developer callback onInterstitialAdShow :" + e.placementId);
+            if (mine) Task->OnShowing();
             break;
         case Kind::VideoStart:
             Logger::Log("Developer callback onInterstitialAdStartPlayingVideo :" + e.placementId);
+            if (mine) Task->OnShowing();
             break;
         default:
             break;

@@ -17,6 +17,7 @@ class TopOnInterstitial : public AdInterstitialUnit {
     bool IsReady() override;
     void LoadIfNoAds() override;
     void Show(const std::shared_ptr<AdTask>& task) override;
+    bool AdOnScreen() const override;
     std::string Name() const override { return "TopOnInterstitial"; }
 
     void OnEvent(const platform::AdSdkEvent& e);

@@ -40,13 +40,18 @@ void TopOnRewardedVideo::Show(const std::shared_ptr<AdTask>& task) {
     }
 }
 
+bool TopOnRewardedVideo::AdOnScreen() const {
+    auto shown = Sdk::CurrentShownAd();
+    return shown && shown->PlacementId == UnitId;
+}
+
 void TopOnRewardedVideo::OnEvent(const platform::AdSdkEvent& e) {
     if (TopOn::LogAdSourceEvent(e)) return;
     const bool mine = e.placementId == UnitId && Task;
     switch (e.kind) {
         case Kind::Close:
             Logger::Log("Developer callback onInterstitialAdClose :" + e.placementId);
-            if (mine) FinishTask(e.rewarded);
+            if (mine) FinishTask(e.rewarded || Task->RewardReported());
             break;
         case Kind::VideoFail:
             Logger::Log("Developer callback onInterstitialAdFailedToPlayVideo :" + e.placementId +
@@ -68,6 +73,11 @@ void TopOnRewardedVideo::OnEvent(const platform::AdSdkEvent& e) {
             break;
         case Kind::VideoStart:
             Logger::Log("Developer callback onRewardedVideoAdAgainPlayStart :" + e.placementId);
+            if (mine) Task->OnShowing();
+            break;
+        case Kind::Reward:
+            Logger::Log("Developer callback onReward :" + e.placementId);
+            if (mine) Task->OnRewardReported();
             break;
         default:
             break;

@@ -16,6 +16,7 @@ class TopOnRewardedVideo : public AdRewardedVideoUnit {
     void Init(const std::string& unitId, ::AdProvider* provider) override;
     bool IsReady() override;
     void Show(const std::shared_ptr<AdTask>& task) override;
+    bool AdOnScreen() const override;
     std::string Name() const override { return "TopOnRewardedVideo"; }
 
     void OnEvent(const platform::AdSdkEvent& e);

@@ -1,7 +1,8 @@
 #pragma once
 // Drives the built-in bots (--autoplay): a long-lived object that, each frame, gives the current
 // level to the bot registered for its folder, making a fresh bot for each new level, and lets the
-// screen bot answer whatever screen is up (revive, pause, settings).
+// screen bot answer whatever screen is up (revive, pause, settings). The level's bot waits while the
+// shop bot looks into the shop at the start of a level, MaxShopWait seconds at most.
 
 #include <memory>
 
@@ -11,6 +12,8 @@
 
 class AutoPlayer : public engine::Component {
   public:
+    static constexpr double MaxShopWait = 20;
+
     BotSettings Settings;
 
     void LateUpdate() override;
@@ -20,4 +23,5 @@ class AutoPlayer : public engine::Component {
     std::unique_ptr<ScreenBot> m_screenBot;
     const Level* m_botLevel = nullptr;
     int m_levelsSeen = 0;
+    double m_levelSince = 0;
 };

@@ -41,4 +41,15 @@ void LevelBot::Release(int pointerId, const engine::Vector2& at) {
 void LevelBot::ReleaseAll() {
     for (auto& [id, at] : m_held) engine::Input::Release(id, at);
     m_held.clear();
+    for (BotFinger& finger : m_fingers) finger.Lift();
+}
+
+void LevelBot::TickFingers(double now) {
+    for (BotFinger& finger : m_fingers) finger.Tick(now);
+}
+
+BotFinger& LevelBot::Finger(int pointerId) {
+    for (BotFinger& finger : m_fingers)
+        if (finger.PointerId() == pointerId) return finger;
+    return m_fingers.emplace_back(pointerId);
 }

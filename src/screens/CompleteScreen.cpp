@@ -34,7 +34,12 @@ void CompleteScreen::Dismiss() {
     // Content that replays the animation must not load two levels.
     if (m_dismissed) return;
     m_dismissed = true;
-    ScreenAds::NextLevelStep(LoadNextLevel);
+    // A won level asks for its one interstitial on the coin reward that follows (after the player
+    // has chosen, so that a paid-out video there holds it back); a declined revive asks here.
+    if (GamePlay::Instance && GamePlay::Instance->LastLevelWon())
+        LoadNextLevel();
+    else
+        ScreenAds::NextLevelStep(LoadNextLevel);
 }
 
 void CompleteScreen::NextLevel() {

@@ -65,6 +65,8 @@ void ReviveScreen::OnClickRetry() {
             if (alive.expired()) return;
             m_isRequesting = false;
             if (isShowSucc && isRewarded) {
+                // A paid-out video: no interstitial follows in this level.
+                ScreenAds::SetLastRewardVideoLevel(m_level);
                 m_isRetry = true;
                 Close();
             } else {

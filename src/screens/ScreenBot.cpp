@@ -35,13 +35,9 @@ engine::Button* ScreenBot::FindButton(engine::GameObject& root, std::string_view
     return nullptr;
 }
 
-bool ScreenBot::Tap(const engine::Component& widget) {
-    auto* rect = widget.GetComponent<engine::RectTransform>();
-    if (!rect) return false;
-    engine::Vector2 at = rect->ScreenRect().Center();
-    engine::Input::Press(PointerId, at);
-    // Queued behind the press, so the finger is lifted in the next frame: a click.
-    engine::Input::Release(PointerId, at);
+bool ScreenBot::Tap(const engine::Component& widget, double now) {
+    if (!m_finger.TapWidget(widget)) return false;
+    m_check.Acted(now);
     return true;
 }
 
@@ -49,7 +45,8 @@ bool ScreenBot::Reacting(engine::GameObject* screen, double now) {
     uint64_t id = screen ? screen->GetInstanceID() : 0;
     if (id != m_screenId) {
         m_screenId = id;
-        m_askedVideo = false;
+        m_askedVideo = m_videoAnswered = false;
+        m_check.Reset();
         m_readyAt = now + m_random.Range(0.6f, 1.2f);
     }
     return now < m_readyAt;
@@ -66,31 +63,49 @@ void ScreenBot::Tick(engine::Engine& engine) {
     else if (auto* revive = FindScreen<ReviveScreen>(engine); revive && !revive->IsClose())
         screen = &revive->GetGameObject();
     if (Reacting(screen, now) || !screen) return;
-
-    bool pressed = false;
-    if (auto* paused = screen->GetComponent<PausedScreen>()) {
-        pressed = Tap(*paused);  // anywhere on it
-    } else if (screen->GetComponent<SettingScreen>()) {
-        if (auto* close = FindButton(*screen, "OnClickClose")) pressed = Tap(*close);
-    } else {
-        pressed = AnswerRevive(*screen, now);
+    auto* revive = screen->GetComponent<ReviveScreen>();
+    if (revive && revive->IsRequesting()) {
+        // The retry tap took: the video is on its way.
+        m_check.Worked();
+        m_videoAnswered = true;
+        return;
     }
-    // A tap takes two frames to land; give the screen time to answer before looking again.
-    if (pressed) m_readyAt = now + 0.5;
+    // The last tap is still on its way.
+    if (m_check.Watching() && !m_check.Overdue(now)) return;
+
+    if (revive) {
+        AnswerRevive(*revive, now);
+        return;
+    }
+    // A pause or settings screen that stays after a few taps is left with the device's back.
+    if (m_check.GaveUp()) {
+        engine::Input::Back();
+        m_check.Reset();
+        m_check.Acted(now);
+        return;
+    }
+    if (auto* paused = screen->GetComponent<PausedScreen>())
+        Tap(*paused, now);  // anywhere on it
+    else if (auto* close = FindButton(*screen, "OnClickClose"))
+        Tap(*close, now);
 }
 
-bool ScreenBot::AnswerRevive(engine::GameObject& screen, double now) {
-    auto* revive = screen.GetComponent<ReviveScreen>();
-    if (!revive || revive->IsRequesting()) return false;
-    if (m_settings.watchAds) {
-        // One request per screen: when it is not granted, the count-down decides.
-        if (m_askedVideo) return false;
+bool ScreenBot::AnswerRevive(ReviveScreen& revive, double now) {
+    engine::GameObject& screen = revive.GetGameObject();
+    // One video per screen: once it has come back without paying out, or its button never took,
+    // the bot declines.
+    bool videoTried = m_videoAnswered || (m_askedVideo && m_check.GaveUp());
+    if (m_settings.watchAds && !videoTried) {
         if (auto* retry = FindButton(screen, "OnClickRetry")) {
             m_askedVideo = true;
-            return Tap(*retry);
+            return Tap(*retry, now);
         }
         return false;
     }
+    if (m_askedVideo) {
+        m_askedVideo = false;
+        m_check.Reset();
+    }
     auto* noThanks = FindButton(screen, "OnClickNoThank");
-    return noThanks && Tap(*noThanks);
+    return noThanks && noThanks->GetGameObject().ActiveInHierarchy() && Tap(*noThanks, now);
 }

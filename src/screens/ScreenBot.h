@@ -1,14 +1,18 @@
 #pragma once
 // The autoplay bot's answer to the screens (--autoplay): it looks at what is on screen and presses
-// the buttons a person would, through the same pointer routing a device uses. On a revive screen it
-// declines once the decline button shows, or, when it accepts videos, asks for the retry video once
-// and otherwise lets the count-down run out. A pause screen is tapped away, a settings screen
-// closed. The completion screen needs no answer: it moves on by itself.
+// the buttons a person would, through the same pointer routing a device uses (a BotFinger). On a
+// revive screen it declines once the decline button shows, or, when it accepts videos, asks for the
+// retry video once and declines when the video does not pay out. A pause screen is tapped away, a
+// settings screen closed. Each tap is checked as a person would: a screen that did not answer is
+// tapped again, and after a few tries the bot does what else there is (declines, or presses the
+// device's back). The completion screen needs no answer: it moves on by itself.
 
 #include <cstdint>
 #include <string_view>
 
 #include "engine/core/Random.h"
+#include "gameflow/BotCheck.h"
+#include "gameflow/BotFinger.h"
 #include "gameflow/LevelBot.h"
 
 namespace engine {
@@ -17,6 +21,7 @@ class Component;
 class Engine;
 class GameObject;
 }  // namespace engine
+class ReviveScreen;
 
 class ScreenBot {
   public:
@@ -31,17 +36,21 @@ class ScreenBot {
 
     // The visible button under root whose click calls operation, or none.
     static engine::Button* FindButton(engine::GameObject& root, std::string_view operation);
-    // A tap at the centre of the widget's screen rectangle: pressed now, lifted the next frame.
-    static bool Tap(const engine::Component& widget);
+    // Seconds a tap has to show its effect before it is tried again.
+    static constexpr double TapPatience = 1.0;
 
   private:
     // The screen being answered changed: wait as long as a person takes to read it.
     bool Reacting(engine::GameObject* screen, double now);
-    bool AnswerRevive(engine::GameObject& screen, double now);
+    bool AnswerRevive(ReviveScreen& revive, double now);
+    bool Tap(const engine::Component& widget, double now);
 
     BotSettings m_settings;
     engine::RandomGenerator m_random;
+    BotFinger m_finger{PointerId};
+    BotCheck m_check{TapPatience, 3};
     uint64_t m_screenId = 0;
     double m_readyAt = 0;
     bool m_askedVideo = false;
+    bool m_videoAnswered = false;
 };

@@ -32,6 +32,8 @@ class SkinReward : public engine::Component {
 
     // Whether the current level's row offers an outfit the player does not own yet.
     static bool ShouldOffer();
+    // Asking its video or closing: taps are not taken.
+    bool IsBusy() const { return m_isRequesting || m_closing; }
 
   private:
     void GrantSkin();

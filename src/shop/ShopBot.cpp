@@ -3,151 +3,230 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Game.h"
 #include "gameflow/GamePlay.h"
 #include "screens/CoinReward.h"
 #include "screens/GameScreen.h"
+#include "screens/ScreenBot.h"
 #include "screens/SkinReward.h"
 #include "screens/UIManager.h"
 #include "screens/VideoButton.h"
 #include "shop/ShopCars.h"
-#include "shop/ShopControls.h"
+#include "shop/ShopItemData.h"
 #include "shop/ShopPage.h"
 #include "shop/ShopScreen.h"
 #include "shop/UIShopItem.h"
 
 namespace {
-bool Visible(engine::GameObject* go) {
+bool Visible(const engine::GameObject* go) {
     return go && go->ActiveInHierarchy() && !go->IsDestroyed();
+}
+bool Locked(const UIShopItem* cell) {
+    return cell && Visible(&cell->GetGameObject()) && cell->m_ShopItemData && cell->m_ShopItemData->Lock;
 }
 }  // namespace
 
 void ShopBot::LateUpdate() {
-    // A tap is a press now and a release at the same point the next frame.
-    if (m_fingerDown) {
-        engine::Input::Release(FingerId, m_releaseAt);
-        m_fingerDown = false;
-        return;
-    }
-    if (AnswerCoinReward() || AnswerSkinReward()) return;
-    Shop();
+    // Real time: the screens are answered whatever the game's time scale.
+    double now = engine::Time::UnscaledTime();
+    m_finger.Tick(now);
+    if (m_finger.Busy()) return;
+    if (AnswerCoinReward(now) || AnswerSkinReward(now) || InShop(now)) return;
+    OpenShopForLevel(now);
 }
 
-bool ShopBot::Ready(const void* screen) {
-    double now = engine::Time::RealtimeSinceStartup();
-    if (screen != m_screen) {
-        m_screen = screen;
-        m_screenSince = now;
-    }
-    return now - m_screenSince >= ReadDura;
+bool ShopBot::Busy(int level) {
+    return m_opening || m_screen != nullptr || (level != m_shopCheckedLevel && CanBuyCar());
 }
 
-void ShopBot::Tap(engine::Component& widget) {
-    Tap(widget.GetGameObject());
+bool ShopBot::CanBuyCar() {
+    ShopCars* cars = ShopCars::Get(GetEngine().GetContent());
+    if (!cars) return false;
+    int coins = GGame::Game::User().Coins.Value();
+    for (const auto& car : cars->DataList)
+        if (car.Lock && !car.WatchVideo && car.Coin <= coins) return true;
+    return false;
 }
 
-void ShopBot::Tap(engine::GameObject& widget) {
-    auto* rect = widget.GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    engine::Vector2 at = rect->ScreenRect().Center();
-    engine::Input::Press(FingerId, at);
-    m_releaseAt = at;
-    m_fingerDown = true;
-    m_screenSince = engine::Time::RealtimeSinceStartup();
+bool ShopBot::NewScreen(const void* screen, double now) {
+    if (screen == m_screen) return false;
+    m_screen = screen;
+    m_screenSince = now;
+    m_check.Reset();
+    m_videoAsked = m_videoWorking = m_leaving = false;
+    m_progressAt = now;
+    m_shopState = 0;
+    return true;
 }
 
-bool ShopBot::AnswerCoinReward() {
+void ShopBot::Tap(engine::Component& widget, double now) {
+    if (m_finger.TapWidget(widget)) m_check.Acted(now);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reward screens.
+
+bool ShopBot::AnswerCoinReward(double now) {
     auto* reward = GetEngine().FindObjectOfType<CoinReward>();
     if (!reward) return false;
-    if (!Ready(reward) || reward->IsBusy() || (reward->TouchMask && reward->TouchMask->ActiveSelf()))
-        return true;
-    auto* video = reward->GetComponentInChildren<VideoButton>();
-    if (Settings.watchAds && video && video->IsEnable() && video->Button)
-        Tap(*video->Button);
-    else if (Visible(reward->BtnNoThank))
-        Tap(*reward->BtnNoThank);
+    bool masked = reward->TouchMask && reward->TouchMask->ActiveSelf();
+    AnswerReward({reward, reward->GetComponentInChildren<VideoButton>(), reward->BtnNoThank,
+                  reward->IsBusy() || masked},
+                 now);
     return true;
 }
 
-bool ShopBot::AnswerSkinReward() {
+bool ShopBot::AnswerSkinReward(double now) {
     auto* popup = GetEngine().FindObjectOfType<SkinReward>();
     if (!popup) return false;
-    if (!Ready(popup) || (popup->TouchMask && popup->TouchMask->ActiveSelf())) return true;
-    if (Settings.watchAds && popup->VideoButton && popup->VideoButton->IsEnable() &&
-        popup->VideoButton->Button)
-        Tap(*popup->VideoButton->Button);
-    else if (Visible(popup->BtnNoThank))
-        Tap(*popup->BtnNoThank);
+    bool masked = popup->TouchMask && popup->TouchMask->ActiveSelf();
+    AnswerReward({popup, popup->VideoButton, popup->BtnNoThank, popup->IsBusy() || masked}, now);
     return true;
 }
+
+void ShopBot::AnswerReward(const RewardView& view, double now) {
+    NewScreen(view.screen, now);
+    if (now - m_screenSince < ReadDura) return;
+    if (view.working) {
+        // The last tap took: the screen asks its video, grants or closes.
+        m_check.Worked();
+        if (m_videoAsked) m_videoWorking = true;
+        return;
+    }
+    if (m_check.Watching() && !m_check.Overdue(now)) return;
+    // One video per screen: one that came back without a reward, or whose button never took, is
+    // not asked again.
+    bool videoReady = view.video && view.video->IsEnable() && view.video->Button;
+    if (Settings.watchAds && videoReady && !m_videoWorking && !(m_videoAsked && m_check.GaveUp())) {
+        m_videoAsked = true;
+        Tap(*view.video->Button, now);
+    } else if (Visible(view.noThank)) {
+        if (m_videoAsked) m_check.Reset();
+        m_videoAsked = false;
+        m_videoWorking = true;
+        if (auto* rect = view.noThank->GetComponent<engine::RectTransform>()) Tap(*rect, now);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shop.
 
 engine::Button* ShopBot::ShopButton() {
     if (!UIManager::Instance || !UIManager::Instance->GameScreen) return nullptr;
-    for (auto* button :
-         UIManager::Instance->GameScreen->GetGameObject().GetComponentsInChildren<engine::Button>())
-        for (const auto& call : button->OnClick)
-            if (call.Operation == "OnClickSkin" && Visible(&button->GetGameObject())) return button;
-    return nullptr;
+    engine::Button* button = ScreenBot::FindButton(UIManager::Instance->GameScreen->GetGameObject(), "OnClickSkin");
+    return button && Visible(&button->GetGameObject()) ? button : nullptr;
 }
 
 UIShopItem* ShopBot::AffordableCell(ShopScreen& shop) {
     int coins = GGame::Game::User().Coins.Value();
     for (UIShopItem* cell : shop.ShopItems)
-        if (cell && Visible(&cell->GetGameObject()) && cell->m_ShopItemData && cell->m_ShopItemData->Lock &&
-            !cell->m_ShopItemData->WatchVideo && cell->m_ShopItemData->Coin <= coins)
-            return cell;
+        if (Locked(cell) && !cell->m_ShopItemData->WatchVideo && cell->m_ShopItemData->Coin <= coins) return cell;
     return nullptr;
 }
 
-bool ShopBot::Shop() {
-    GamePlay* game = GamePlay::Instance;
+UIShopItem* ShopBot::VideoCell(ShopScreen& shop) {
+    for (UIShopItem* cell : shop.ShopItems)
+        if (Locked(cell) && cell->m_ShopItemData->WatchVideo) return cell;
+    return nullptr;
+}
+
+bool ShopBot::ShopProgressed(ShopScreen& shop) {
+    // What a person sees change: the selection, the page, the coins, the locks and video counts.
+    long state = GGame::Game::User().Coins.Value();
+    if (shop.m_currentPage) state = state * 31 + shop.m_currentPage->itemStartIdx + 1;
+    state = state * 31 + long(reinterpret_cast<uintptr_t>(shop.m_currentPage) % 9973);
+    for (UIShopItem* cell : shop.ShopItems) {
+        if (!cell || !cell->m_ShopItemData) continue;
+        state = state * 31 + (cell->IsSelect ? 1 : 0) + (cell->m_ShopItemData->Lock ? 2 : 0) +
+                4 * cell->m_ShopItemData->VideoWatched;
+    }
+    bool changed = state != m_shopState;
+    m_shopState = state;
+    return changed;
+}
+
+void ShopBot::LeaveShop(ShopScreen& shop, double now) {
+    m_leaving = true;
+    if (m_check.Watching() && !m_check.Overdue(now)) return;
+    if (engine::Button* close = ScreenBot::FindButton(shop.GetGameObject(), "OnClickClose")) Tap(*close, now);
+}
+
+bool ShopBot::InShop(double now) {
     ShopScreen* shop = GetEngine().FindObjectOfType<ShopScreen>();
-    if (shop) {
-        if (!Ready(shop)) return true;
-        // A few steps at most, so that a shop that does not answer as expected is left again.
-        if (++m_shopSteps > 8) {
-            shop->OnClickClose();
-            return true;
-        }
-        UIShopItem* selected = shop->SelectedItem();
-        if (selected && selected->m_ShopItemData && selected->m_ShopItemData->Lock && shop->BtnBuy &&
-            Visible(&shop->BtnBuy->GetGameObject())) {
-            Tap(*shop->BtnBuy);
-        } else if (UIShopItem* cell = AffordableCell(*shop); cell && cell != selected) {
-            Tap(*cell);
-        } else if (shop->m_currentPage && shop->m_currentPage->itemStartIdx + ShopPage::CellCount <
-                                              shop->m_currentPage->ItemCount()) {
-            // A swipe to the left across the grid shows the next page.
-            engine::Vector2 from =
-                shop->PageRect ? shop->PageRect->ScreenRect().Center() : engine::Vector2(540, 960);
-            engine::Input::Press(FingerId, from + engine::Vector2(250, 0));
-            engine::Input::Move(FingerId, from - engine::Vector2(250, 0));
-            m_releaseAt = from - engine::Vector2(250, 0);
-            m_fingerDown = true;
-            m_screenSince = engine::Time::RealtimeSinceStartup();
-        } else {
-            shop->OnClickClose();
-        }
+    if (!shop) {
+        m_opening = m_opening && !m_check.Overdue(now);
+        if (m_opening || !m_screen) return false;
+        NewScreen(nullptr, now);  // the shop has closed
+        return false;
+    }
+    if (m_opening) {
+        m_opening = false;  // the shop button took
+        m_check.Worked();
+    }
+    if (NewScreen(shop, now)) ShopProgressed(*shop);
+    if (now - m_screenSince < ReadDura) return true;
+    if (shop->IsVideoRequesting()) {
+        m_videoWorking = true;
+        m_progressAt = now;
+        m_check.Worked();
         return true;
     }
-    m_shopSteps = 0;
-    if (!game || !game->IsGameState() || game->CurrentLevel == m_shopCheckedLevel || !game->IsStageReady)
-        return false;
-    m_shopCheckedLevel = game->CurrentLevel;
-    ShopCars* cars = ShopCars::Get(GetEngine().GetContent());
-    if (!cars) return false;
-    int coins = GGame::Game::User().Coins.Value();
-    bool affordable = false;
-    for (const auto& car : cars->DataList) affordable |= car.Lock && !car.WatchVideo && car.Coin <= coins;
-    if (!affordable) return false;
-    if (engine::Button* button = ShopButton())
-        Tap(*button);
-    else if (UIManager::Instance)
-        UIManager::Instance->ShowShopScreen();
+    bool progressed = ShopProgressed(*shop);
+    bool refused = m_videoWorking && !progressed;
+    m_videoWorking = false;
+    if (progressed) {
+        m_progressAt = now;
+        m_check.Worked();
+    }
+    if (refused || m_leaving || now - m_progressAt > GiveUpDura) {
+        LeaveShop(*shop, now);
+        return true;
+    }
+    if (m_check.Watching() && !m_check.Overdue(now)) return true;
+
+    UIShopItem* selected = shop->SelectedItem();
+    bool selectedLocked = Locked(selected);
+    if (selectedLocked && !selected->m_ShopItemData->WatchVideo && shop->BtnBuy &&
+        Visible(&shop->BtnBuy->GetGameObject())) {
+        Tap(*shop->BtnBuy, now);
+    } else if (UIShopItem* cell = AffordableCell(*shop); cell && cell != selected) {
+        Tap(*cell, now);
+    } else if (Settings.watchAds && !m_videoAsked && selectedLocked && selected->m_ShopItemData->WatchVideo &&
+               shop->BtnVideo && Visible(&shop->BtnVideo->GetGameObject())) {
+        m_videoAsked = true;
+        Tap(*shop->BtnVideo, now);
+    } else if (UIShopItem* video = Settings.watchAds && !m_videoAsked ? VideoCell(*shop) : nullptr;
+               video && video != selected) {
+        Tap(*video, now);
+    } else if (shop->m_currentPage &&
+               shop->m_currentPage->itemStartIdx + ShopPage::CellCount < shop->m_currentPage->ItemCount() &&
+               shop->PageRect) {
+        // A swipe to the left across the grid shows the next page.
+        engine::Vector2 centre = shop->PageRect->ScreenRect().Center();
+        float reach = float(engine::Screen::Width()) * 0.25f;
+        m_finger.Swipe(centre + engine::Vector2(reach, 0), centre - engine::Vector2(reach, 0), now);
+        m_check.Acted(now);
+    } else {
+        LeaveShop(*shop, now);
+    }
     return true;
+}
+
+void ShopBot::OpenShopForLevel(double now) {
+    GamePlay* game = GamePlay::Instance;
+    if (m_opening || !game || !game->IsGameState() || !game->IsStageReady ||
+        game->CurrentLevel == m_shopCheckedLevel)
+        return;
+    m_shopCheckedLevel = game->CurrentLevel;
+    if (!CanBuyCar()) return;
+    if (engine::Button* button = ShopButton()) {
+        m_check.Reset();
+        Tap(*button, now);
+        m_opening = true;  // until the shop shows, or the tap's patience runs out
+    }
 }
 
 ENGINE_REGISTER_TYPE(ShopBot, void, "ShopBot") {}

@@ -127,14 +127,19 @@ TEST_P(AdsOnceTest, EveryRequestEndsInExactlyOneCallbackOnTheMainThread) {
     EXPECT_TRUE(results.empty()) << "never inside the request";
     StepSeconds(40);
 
+    // A full-screen ad whose close is lost was seen all the same: it ends as shown once it is off the
+    // screen, with the reward the network reported. A banner's lost impression is only timed out.
+    const bool lost = std::string(c.name) == "LostCallback";
+    const bool shown = c.shown || (lost && format != AdFormat::Banner);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].thread, std::this_thread::get_id());
     EXPECT_GT(results[0].frame, asked);
-    EXPECT_EQ(results[0].shown, c.shown);
-    EXPECT_EQ(results[0].ad, c.shown ? Advertiser::TopOn : Advertiser::None);
-    if (!c.shown) EXPECT_FALSE(results[0].rewarded);
+    EXPECT_EQ(results[0].shown, shown);
+    EXPECT_EQ(results[0].ad, shown ? Advertiser::TopOn : Advertiser::None);
+    EXPECT_EQ(results[0].rewarded, shown && format == AdFormat::RewardedVideo);
     EXPECT_TRUE(ads.Tasks().empty());
-    EXPECT_EQ(AdLogged("AdTask:Timeout(20)"), std::string(c.name) == "LostCallback");
+    EXPECT_EQ(AdLogged("AdTask:Timeout(20)"), lost && format == AdFormat::Banner);
+    EXPECT_EQ(AdLogged("AdTask:NoClose(4.5)"), lost && format != AdFormat::Banner);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 // The autoplay bot's answers to the revive screen: decline once the button shows, or, accepting
-// videos, ask for the retry once and otherwise let the count-down decide.
+// videos, ask for the retry once and decline when it does not pay out; a tap that did not take is
+// made again.
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
@@ -29,16 +30,31 @@ TEST_F(ScreenBotTest, DeclinesAsSoonAsTheDeclineButtonShows) {
     EXPECT_EQ(CountProgressions("Fail click_retry times 2"), 0);
 }
 
-TEST_F(ScreenBotTest, AcceptingVideosItAsksOnceAndWaitsOutTheCountdownWhenNoneFills) {
+TEST_F(ScreenBotTest, AcceptingVideosItAsksOnceAndDeclinesWhenTheVideoDoesNotPayOut) {
     SetAds(/*rewardedFill=*/0);
     StartGame(2);
     ScreenBot bot(BotSettings{0.9f, /*watchAds=*/true, 1});
     GamePlay::Instance->GameFail();
-    Answer(bot, 6);
+    Answer(bot, 3);
     EXPECT_EQ(CountProgressions("Fail click_retry times 2"), 1);
-    EXPECT_EQ(Profile().LevelNum(), 2) << "it does not decline";
-    Answer(bot, 4);
-    EXPECT_EQ(Profile().LevelNum(), 3) << "the count-down closed the screen";
+    Answer(bot, 3);
+    EXPECT_EQ(Profile().LevelNum(), 3) << "declined before the 8 s count-down ends";
+    EXPECT_EQ(CountProgressions("Fail click_retry times 2"), 1) << "one video per screen";
+}
+
+TEST_F(ScreenBotTest, ARetryTapThatDoesNotTakeIsMadeAgain) {
+    // A raycast target over the whole screen swallows the first taps, as a screen over the level
+    // would; once it is gone the tap reaches the retry button.
+    SetAds();
+    StartGame(2);
+    ScreenBot bot(BotSettings{0.9f, /*watchAds=*/true, 1});
+    GamePlay::Instance->GameFail();
+    engine::GameObject* cover = Cover();
+    Answer(bot, 2.2);
+    EXPECT_EQ(CountProgressions("Fail click_retry times 2"), 0);
+    engine->Destroy(cover);
+    Answer(bot, 1.5);
+    EXPECT_EQ(CountProgressions("Fail click_retry times 2"), 1);
 }
 
 }  // namespace

@@ -143,21 +143,22 @@ TEST_F(AdMediationSdkTest, TheFaultsActOnTheEventThatEndsAShow) {
     Sdk::Settings().foreign_thread = true;
     Sdk::ShowRewardedVideo("r1");
     StepSeconds(16);
-    EXPECT_EQ(Kinds(),
-              (std::vector<Kind>{Kind::VideoStart, Kind::VideoEnd, Kind::Close, Kind::Close, Kind::Load}));
-    EXPECT_TRUE(events[2].rewarded && events[3].rewarded);
-    EXPECT_EQ(threads[1], std::this_thread::get_id());
-    EXPECT_NE(threads[2], std::this_thread::get_id());
+    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::VideoStart, Kind::Reward, Kind::VideoEnd, Kind::Close,
+                                          Kind::Close, Kind::Load}));
+    EXPECT_TRUE(events[3].rewarded && events[4].rewarded);
+    EXPECT_EQ(threads[2], std::this_thread::get_id());
     EXPECT_NE(threads[3], std::this_thread::get_id());
-    EXPECT_EQ(threads[4], std::this_thread::get_id());
-    EXPECT_GT(frames[3], frames[2]);
+    EXPECT_NE(threads[4], std::this_thread::get_id());
+    EXPECT_EQ(threads[5], std::this_thread::get_id());
+    EXPECT_GT(frames[4], frames[3]);
 
     Clear();
     Sdk::Settings() = {};
     Sdk::Settings().lost_callback = true;
     Sdk::ShowRewardedVideo("r1");
     StepSeconds(16);
-    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::VideoStart, Kind::VideoEnd, Kind::Load}));
+    // The reward is reported on its own and is not lost with the close.
+    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::VideoStart, Kind::Reward, Kind::VideoEnd, Kind::Load}));
 }
 
 TEST_F(AdMediationSdkTest, ABannerShowWaitsForItsLoadAndRefreshesWhileShown) {

@@ -28,8 +28,7 @@ bool RedLightBot::Find(Level& level) {
         engine::Transform* body = doll->GetTransform().Find("Body");
         m_dollBody = body ? &body->GetGameObject() : &doll->GetGameObject();
     }
-    auto* player = level.GetComponentInChildren<RedGreenLightPlayer>(true);
-    m_player = player ? &player->GetGameObject() : nullptr;
+    m_player = level.GetComponentInChildren<RedGreenLightPlayer>(true);
     return m_ui != nullptr;
 }
 
@@ -41,7 +40,7 @@ bool RedLightBot::SeesDanger() const {
     }
     if (m_dollBody && m_player) {
         engine::Vector3 toPlayer =
-            m_player->GetTransform().Position() - m_dollBody->GetTransform().Position();
+            m_player->GetGameObject().GetTransform().Position() - m_dollBody->GetTransform().Position();
         toPlayer.y = 0;
         engine::Vector3 facing = m_dollBody->GetTransform().Forward();
         facing.y = 0;
@@ -51,41 +50,50 @@ bool RedLightBot::SeesDanger() const {
     return false;
 }
 
-void RedLightBot::Plan(bool hold, double now, float delay) {
-    m_planned = true;
-    m_planHold = hold;
-    m_planAt = now + delay;
+void RedLightBot::CheckRunnerMoves(double now) {
+    if (!m_holding || !m_player) return;
+    if (m_player->IsDead || m_player->IsFinish()) return;
+    engine::Vector3 at = m_player->GetGameObject().GetTransform().Position();
+    if (glm::length(at - m_pressedAt) > 0.01f) {
+        m_moves.Worked();
+        return;
+    }
+    if (!m_moves.Overdue(now)) return;
+    // The press never reached the level: lift, and press again after a moment.
+    m_moves.Reset();
+    Finger(PointerId).Lift();
+    m_holding = false;
+    Reaction().Cancel();
 }
 
 void RedLightBot::Tick(Level& level) {
     if (!Find(level)) return;
     double now = engine::Time::GetTime();
     float skill = Settings().skill;
+    CheckRunnerMoves(now);
 
     bool danger = SeesDanger();
-    if (!m_holding && !m_planned && !danger) {
-        // The first press, with the hint on screen, and every green after a stop.
-        Plan(true, now, Random().Range(MinReaction, MaxReaction));
-    }
+    // The first press, with the hint on screen, and every green after a stop.
+    if (!m_holding && !Reaction().Planned() && !danger) Reaction().Plan(Hold, now);
     if (danger != m_sawDanger) {
         m_sawDanger = danger;
-        if (danger && skill > 0) {
-            float delay = Random().Range(MinReaction, MaxReaction);
-            if (Random().Value() < (1 - skill) * LapseScale) delay += Random().Range(MinLapse, MaxLapse);
-            Plan(false, now, delay);
-        } else if (!danger) {
-            Plan(true, now, Random().Range(MinReaction, MaxReaction));
-        } else {
-            m_planned = false;  // a careless player keeps running
-        }
+        if (danger && skill > 0)
+            Reaction().Plan(Lift, now, true);
+        else if (!danger)
+            Reaction().Plan(Hold, now);
+        else
+            Reaction().Cancel();  // a careless player keeps running
     }
 
-    if (!m_planned || now < m_planAt) return;
-    m_planned = false;
-    if (m_planHold == m_holding) return;
-    m_holding = m_planHold;
-    if (m_holding)
-        Press(PointerId, TouchPoint());
-    else
-        Release(PointerId, TouchPoint());
+    std::optional<int> action = Reaction().Due(now);
+    if (!action || (*action == Hold) == m_holding) return;
+    m_holding = *action == Hold;
+    if (m_holding) {
+        Finger(PointerId).Press(TouchPoint());
+        m_pressedAt = m_player ? m_player->GetGameObject().GetTransform().Position() : engine::Vector3(0);
+        m_moves.Acted(now);
+    } else {
+        Finger(PointerId).Lift();
+        m_moves.Reset();
+    }
 }
