@@ -92,7 +92,8 @@ private:
 
         ReadObjectFields(*go, node);
 
-        ForEachEntry(node, "components", "an array of components", [&](const json& c) { AddComponent(*go, c); });
+        ForEachEntry(node, "components", "an array of components",
+                     [&](const json& c) { AddComponent(*go, c); });
         ForEachEntry(node, "set", "an array of overrides", [&](const json& o) { ApplyOverride(*go, o); });
         ForEachEntry(node, "children", "an array of objects", [&](const json& c) { BuildNode(c, go); });
         return go;

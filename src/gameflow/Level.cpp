@@ -25,9 +25,13 @@ void LevelCommon::PlayConfettiFx() {
     if (ConfettiFx) ConfettiFx->Play();
 }
 
-void LevelCommon::Succ() { LevelContext::GameSuccess(); }
+void LevelCommon::Succ() {
+    LevelContext::GameSuccess();
+}
 
-void LevelCommon::Fail() { LevelContext::GameFail(); }
+void LevelCommon::Fail() {
+    LevelContext::GameFail();
+}
 
 ENGINE_REGISTER_TYPE(Level, void, "Level") {}
 ENGINE_REGISTER_TYPE(LevelCommon, Level, "LevelCommon") {

@@ -18,15 +18,25 @@ void LevelContext::GameFail() {
     if (GamePlay::Instance) GamePlay::Instance->GameFail();
 }
 
-bool LevelContext::IsPlaying() { return GamePlay::Instance && GamePlay::Instance->IsPlaying(); }
+bool LevelContext::IsPlaying() {
+    return GamePlay::Instance && GamePlay::Instance->IsPlaying();
+}
 
-int LevelContext::CurrentLevel() { return GamePlay::Instance ? GamePlay::Instance->CurrentLevel : 0; }
+int LevelContext::CurrentLevel() {
+    return GamePlay::Instance ? GamePlay::Instance->CurrentLevel : 0;
+}
 
-bool LevelContext::IsSkipping() { return GamePlay::Instance && GamePlay::Instance->IsSkipping; }
+bool LevelContext::IsSkipping() {
+    return GamePlay::Instance && GamePlay::Instance->IsSkipping;
+}
 
-::Level* LevelContext::Level() { return GamePlay::Instance ? GamePlay::Instance->Level : nullptr; }
+::Level* LevelContext::Level() {
+    return GamePlay::Instance ? GamePlay::Instance->Level : nullptr;
+}
 
-::MiniGame* LevelContext::MiniGame() { return GamePlay::Instance ? GamePlay::Instance->MiniGame : nullptr; }
+::MiniGame* LevelContext::MiniGame() {
+    return GamePlay::Instance ? GamePlay::Instance->MiniGame : nullptr;
+}
 
 void LevelContext::PlayStarted() {
     if (auto* screens = GameFlowScreens::Instance) screens->OnPlayStarted();
@@ -36,27 +46,37 @@ void LevelContext::Score(int value) {
     if (GamePlay::Instance) GamePlay::Instance->Score(value);
 }
 
-int LevelContext::Score() { return GamePlay::Instance ? GamePlay::Instance->Score() : 0; }
+int LevelContext::Score() {
+    return GamePlay::Instance ? GamePlay::Instance->Score() : 0;
+}
 
 void LevelContext::Progress(float value) {
     if (GamePlay::Instance) GamePlay::Instance->Progress(value);
 }
 
-float LevelContext::Progress() { return GamePlay::Instance ? GamePlay::Instance->Progress() : 0.f; }
+float LevelContext::Progress() {
+    return GamePlay::Instance ? GamePlay::Instance->Progress() : 0.f;
+}
 
 void LevelContext::AddCoins(int count) {
     if (GamePlay::Instance) GamePlay::Instance->CoinCollected += count;
 }
 
-void LevelContext::PlaySound(const std::string& name, float volume) { AudioManager::PlaySound(name, volume); }
+void LevelContext::PlaySound(const std::string& name, float volume) {
+    AudioManager::PlaySound(name, volume);
+}
 
-void LevelContext::Vibrate() { Vibrator::VibratorMedium(); }
+void LevelContext::Vibrate() {
+    Vibrator::VibratorMedium();
+}
 
 void LevelContext::Shake(const engine::Vector3& pos, const engine::Vector3& dir) {
     if (GamePlay::Instance) GamePlay::Instance->Shake(pos, dir);
 }
 
-engine::RandomGenerator& LevelContext::Random() { return engine::Random::Shared(); }
+engine::RandomGenerator& LevelContext::Random() {
+    return engine::Random::Shared();
+}
 
 LevelContext::Outfit LevelContext::PlayerOutfit(engine::Content& content) {
     Outfit outfit;

@@ -124,9 +124,13 @@ void UIManager::HideGameScreen() {
     if (GameScreen) GameScreen->Hide();
 }
 
-void UIManager::SetScreensVisible(bool visible) { GetGameObject().SetActive(visible); }
+void UIManager::SetScreensVisible(bool visible) {
+    GetGameObject().SetActive(visible);
+}
 
-bool UIManager::ShouldOfferSkinReward() { return SkinReward::ShouldOffer(); }
+bool UIManager::ShouldOfferSkinReward() {
+    return SkinReward::ShouldOffer();
+}
 
 engine::GameObject* UIManager::Create(engine::GameObject* prefab, engine::GameObject* layer,
                                       const char* what) {

@@ -3,6 +3,7 @@
 // build was made to play: a hash of its lines and records is kept below, so that a change of
 // behaviour between commits is seen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -10,8 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 

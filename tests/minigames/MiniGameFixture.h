@@ -1,7 +1,7 @@
 #pragma once
 // The test fixture of every mini-game: a MiniGameWorld per test (see there). A test starts a level
 // by its template path, steps until a condition, presses and releases at screen points and reads
-// the outcomes:
+// the outcomes (or lets the folder's bot play, StartBot):
 //
 //   class GlassRoadTest : public MiniGameFixture {};
 //   TEST_F(GlassRoadTest, ...) {
@@ -45,6 +45,8 @@ class MiniGameFixture : public ::testing::Test {
         return m_world->StepUntil(pred, maxSeconds);
     }
     bool StepUntilDecided(double maxSeconds = 120) { return m_world->StepUntilDecided(maxSeconds); }
+
+    void StartBot(float skill, uint32_t seed) { m_world->StartBot(skill, seed); }
 
     static void Press(const engine::Vector2& at, int pointer = 0) { MiniGameWorld::Press(at, pointer); }
     static void Move(const engine::Vector2& at, int pointer = 0) { MiniGameWorld::Move(at, pointer); }

@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/Game.h"
 #include "foundation/User.h"
+#include "gameflow/AutoPlayer.h"
 #include "gameflow/GamePlay.h"
 #include "gameflow/LevelTable_LevelDatas.h"
 #include "platform/device/WallClock.h"
@@ -92,6 +93,14 @@ class MiniGameWorld {
     static void Press(const engine::Vector2& at, int pointer = 0) { engine::Input::Press(pointer, at); }
     static void Move(const engine::Vector2& at, int pointer = 0) { engine::Input::Move(pointer, at); }
     static void Release(const engine::Vector2& at, int pointer = 0) { engine::Input::Release(pointer, at); }
+
+    // From now on the bot registered for the level's folder plays it, as --autoplay does, at the
+    // given skill and with its own seed.
+    void StartBot(float skill, uint32_t seed) {
+        auto* bots = engine->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        bots->Settings.skill = skill;
+        bots->Settings.seed = seed;
+    }
 
     bool Decided() const { return !outcomes.empty(); }
     // Steps until the level is decided; false when it is not within maxSeconds.

@@ -89,7 +89,8 @@ TEST_F(TemplateOverrideTest, ABrokenOverrideNamesItsFieldAndBuildsNothing) {
     };
     ASSERT_NE(C().LoadTemplate("Level/Easy"), nullptr);
     for (const Case& c : {
-             Case{R"({"path": "Field/Nope", "position": [0, 0, 0]})", "set/0/path", "no object at \"Field/Nope\""},
+             Case{R"({"path": "Field/Nope", "position": [0, 0, 0]})", "set/0/path",
+                  "no object at \"Field/Nope\""},
              Case{R"({"path": "Field", "components": []})", "set/0/components", "without a \"type\""},
              Case{R"({"path": "Field", "position": [1, 2]})", "set/0/position", "expected [x, y, z]"},
              Case{R"({"path": "Field", "children": {}})", "set/0/children", "an array of objects"},

@@ -43,7 +43,7 @@ TEST_F(RedLightLevelTest, EveryRowBuildsAWiredLevelWaitingForThePress) {
         EXPECT_EQ(level.DollEyes.size(), 2u);
         ASSERT_NE(level.Timer, nullptr);
         ASSERT_NE(level.Timer->TimeText, nullptr);
-        char full[8];
+        char full[16];
         std::snprintf(full, sizeof full, "%02d:%02d", level.Timer->TotalSecond / 60,
                       level.Timer->TotalSecond % 60);
         EXPECT_EQ(level.Timer->TimeText->Text, full);
@@ -200,11 +200,15 @@ TEST_F(RedLightLevelTest, ShotsComeAtMostEveryTenthOfASecondMostSquarelyWatchedF
                 wasDead[i] = true;
             }
         if (newly < 0) continue;
-        if (lastShot >= 0) EXPECT_GT(Now() - lastShot, 0.1 - 1e-6);
+        if (lastShot >= 0) {
+            EXPECT_GT(Now() - lastShot, 0.1 - 1e-6);
+        }
         lastShot = Now();
         ++shots;
         for (size_t i = 0; i < all.size(); ++i)
-            if (!wasDead[i] && all[i]->IsMove()) EXPECT_LE(angleBefore[newly], angleBefore[i] + 0.05f);
+            if (!wasDead[i] && all[i]->IsMove()) {
+                EXPECT_LE(angleBefore[newly], angleBefore[i] + 0.05f);
+            }
     }
     EXPECT_EQ(shots, int(Level()->AIList.size()));
     EXPECT_FALSE(Player().IsDead);

@@ -4,16 +4,13 @@
 #include <string>
 
 #include "RedLightFixture.h"
-#include "gameflow/AutoPlayer.h"
 
 class RedLightBotTest : public RedLightFixture {
   protected:
     // Plays level 1 with the bot until it is decided; true when won.
     bool PlayWithBot(float skill, uint32_t seed) {
         StartDifficulty(1, seed);
-        auto* bots = Engine().CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
-        bots->Settings.skill = skill;
-        bots->Settings.seed = seed;
+        StartBot(skill, seed);
         EXPECT_TRUE(StepUntilDecided(120));
         return Decided() && Outcome().won;
     }

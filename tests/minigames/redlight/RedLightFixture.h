@@ -14,7 +14,9 @@
 class RedLightFixture : public MiniGameFixture {
   protected:
     // The template "Level/RedLight/Level_<difficulty>" (1 easy to 3 hard).
-    static std::string Template(int difficulty) { return "Level/RedLight/Level_" + std::to_string(difficulty); }
+    static std::string Template(int difficulty) {
+        return "Level/RedLight/Level_" + std::to_string(difficulty);
+    }
     void StartDifficulty(int difficulty, uint32_t seed = 7) { StartLevel(Template(difficulty), seed); }
 
     RedGreenLightLevel* Level() const { return LevelAs<RedGreenLightLevel>(); }
