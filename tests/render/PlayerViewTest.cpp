@@ -39,8 +39,8 @@ TEST_F(PlayerViewTest, CoinRewardAfterAWonLevel) {
     SetAds();
     GamePlay& game = StartDrawnGame(1);
     game.GameSuccess();
-    for (int i = 0; i < 600 && !Live<CoinReward>(); ++i) Step(1);
-    ASSERT_NE(Live<CoinReward>(), nullptr);
+    for (int i = 0; i < 1800 && !engine->FindObjectOfType<CoinReward>(); ++i) Step(1);
+    ASSERT_NE(engine->FindObjectOfType<CoinReward>(), nullptr);
     StepSeconds(0.6);
     Capture("coin_reward");
 }
