@@ -204,6 +204,7 @@ void ShopScreen::OnClickClose() {
     GetEngine().Destroy(&GetGameObject());
     if (UIManager::Instance && UIManager::Instance->GameScreen)
         UIManager::Instance->GameScreen->OnCloseShop();
+    if (ShopCars* cars = ShopCars::Get(GetEngine().GetContent())) cars->onWornChanged.Invoke();
 }
 
 void ShopScreen::OnFingerUp(const engine::Finger& finger) {

@@ -8,7 +8,22 @@
 
 void PlayerOutfit::Start() {
     ShopCars* cars = ShopCars::Get(GetEngine().GetContent());
+    if (!cars) return;
+    m_cars = cars;
+    m_listener = cars->onWornChanged.AddListener([this] { Dress(); });
+    Dress();
+}
+
+void PlayerOutfit::OnDestroy() {
+    if (m_cars && m_listener) m_cars->onWornChanged.RemoveListener(m_listener);
+    m_listener = 0;
+}
+
+void PlayerOutfit::Dress() {
+    ShopCars* cars = ShopCars::Get(GetEngine().GetContent());
     if (!cars || cars->Count() == 0) return;
+    if (m_outfit) GetEngine().Destroy(m_outfit);
+    m_outfit = nullptr;
     // The profile's CarSkin is what the player wears; an outfit the catalogue does not own (a value
     // stored by an older catalogue) falls back to the catalogue's current one.
     int idx = GGame::Game::User().CarSkin.Value();
