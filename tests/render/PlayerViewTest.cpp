@@ -3,8 +3,12 @@
 // the hall. Run with GAMENIGHT_SHOT_DIR=<folder> to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+
 #include "PlayerViewFixture.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/CoinReward.h"
 #include "screens/CompleteScreen.h"
 #include "screens/ReviveScreen.h"
@@ -54,6 +58,17 @@ TEST_F(PlayerViewTest, TheShopsThreeTabs) {
     ASSERT_NE(shop, nullptr);
     StepSeconds(0.3);
     Capture("shop_outfits");
+    // The active tab's pill, beside its caption, against the other two.
+    auto pill = [&](int tab) {
+        engine::Rect r = shop->Pages[size_t(tab)]->GetComponent<engine::RectTransform>()->ScreenRect();
+        return Pixel(int(r.x + r.width * 0.08f), m_shotHeight - 1 - int(r.y + r.height * 0.5f));
+    };
+    auto distance = [](std::array<int, 3> a, std::array<int, 3> b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
+    EXPECT_GT(distance(pill(0), pill(1)), 150) << "the active tab stands out";
+    EXPECT_GT(distance(pill(0), pill(2)), 150);
+    EXPECT_LT(distance(pill(1), pill(2)), 20) << "the other two look alike";
     ASSERT_TRUE(Tap(shop->Pages[1]->GetGameObject(), "OnClickTab"));
     StepSeconds(0.3);
     Capture("shop_colours");
@@ -84,5 +99,28 @@ TEST_F(PlayerViewTest, TheHall) {
     StepSeconds(0.3);
     Capture("hall");
 }
+
+}  // namespace
+
+namespace {
+
+// The same level across a landscape window and a large portrait one.
+class PlayerViewSizesTest : public PlayerViewFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    void SetUp() override {
+        PlayerViewFixture::SetUp();
+        OpenWindow(GetParam().first, GetParam().second);
+    }
+};
+
+TEST_P(PlayerViewSizesTest, RedLightAtTheStart) {
+    SetAds();
+    StartDrawnGame(3);
+    StepSeconds(3);
+    Capture("redlight_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlayerViewSizesTest,
+                         ::testing::Values(std::pair{960, 540}, std::pair{1080, 1920}));
 
 }  // namespace
