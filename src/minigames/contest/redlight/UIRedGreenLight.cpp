@@ -40,9 +40,8 @@ void UIRedGreenLight::OnResult() {
 
 void UIRedGreenLight::ShowTimer(TimerLong& timer) {
     if (!TimerText) return;
-    // Only the label goes: the timer may sit on the same object.
+    // The world label is no longer drawn (only the component: the timer may share its object).
     if (timer.TimeText) timer.TimeText->SetEnabled(false);
-    timer.TimeText = nullptr;
     timer.ScreenText = TimerText;
     timer.RefreshText();
 }
