@@ -10,12 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "shop/ShopCarData.h"
 
-void OutfitFigure::Collect(engine::GameObject& go, const engine::Vector3& origin, const engine::Vector3& scale,
-                           bool tintable, bool tintedAbove, const engine::Color& colour,
-                           std::vector<Part>& out) const {
+void OutfitFigure::Collect(engine::GameObject& go, const engine::Vector3& origin,
+                           const engine::Vector3& scale, bool tintable, bool tintedAbove,
+                           const engine::Color& colour, std::vector<Part>& out) const {
     if (!go.ActiveSelf()) return;
     // A tinted part's children (a limb's mesh) take the colour too.
-    bool tinted = tintedAbove || (tintable && std::find(Tinted.begin(), Tinted.end(), go.GetName()) != Tinted.end());
+    bool tinted =
+        tintedAbove || (tintable && std::find(Tinted.begin(), Tinted.end(), go.GetName()) != Tinted.end());
     if (auto* r = go.GetComponent<engine::Renderer>(); r && r->IsEnabled() && r->Shape != engine::Shape::None)
         out.push_back({origin, r->Size * scale, int(r->Shape), tinted ? colour : r->Color});
     for (engine::Transform* child : go.GetTransform().Children()) {

@@ -62,9 +62,9 @@ void UIShopItem::RefreshPicture() {
         Icon->SetSprite(sprite);
     }
     if (NameText && m_ShopItemData)
-        NameText->SetText(!m_ShopItemData->Title.empty() ? m_ShopItemData->Title
+        NameText->SetText(!m_ShopItemData->Title.empty()             ? m_ShopItemData->Title
                           : m_ShopCarData && m_type == ShopType::Car ? m_ShopCarData->Name
-                                                                      : std::string());
+                                                                     : std::string());
 }
 
 std::string UIShopItem::VideoText(const ShopItemData& item) {

@@ -20,7 +20,8 @@
 class PlayerViewFixture : public ScreensFixture {
   protected:
     void OpenWindow(int width, int height) {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::GlWindow::Options o;
         o.hidden = true;
         o.vsync = false;

@@ -105,7 +105,8 @@ TEST_F(PlayerViewTest, TheHall) {
 namespace {
 
 // The same level across a landscape window and a large portrait one.
-class PlayerViewSizesTest : public PlayerViewFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class PlayerViewSizesTest : public PlayerViewFixture,
+                            public ::testing::WithParamInterface<std::pair<int, int>> {
   protected:
     void SetUp() override {
         PlayerViewFixture::SetUp();

@@ -203,7 +203,8 @@ TEST_F(ScreenshotTest, FirstRedLightLevelShowsGroundRunnersAndOverlay) {
     EXPECT_GT(text, 300) << "the overlay text is missing";
     // The game screen over it, in two columns that leave the doll in view: "LEVEL 1" in white on
     // its dark banner at the top right, and the orange restart button at the top left.
-    int title = pic.Count(3 * w / 4, 85, w - 1, 135, [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; });
+    int title = pic.Count(3 * w / 4, 85, w - 1, 135,
+                          [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; });
     EXPECT_GT(title, 150) << "the level title is missing";
     int orange = pic.Count(0, 85, w / 4, 135,
                            [](int r, int g, int b) { return r > 230 && g > 120 && g < 190 && b < 80; });

@@ -43,7 +43,9 @@ class PlayerFacingTest : public ScreensFixture {
         ScreensFixture::TearDown();
     }
     engine::GameObject& GameScreenRoot() const { return Screens().GameScreen->GetGameObject(); }
-    RedGreenLightLevel& Level() const { return *dynamic_cast<RedGreenLightLevel*>(GamePlay::Instance->Level); }
+    RedGreenLightLevel& Level() const {
+        return *dynamic_cast<RedGreenLightLevel*>(GamePlay::Instance->Level);
+    }
 
     // A finger's tap at the centre of a component's rectangle.
     void TapAt(engine::Component& c) {
@@ -242,7 +244,8 @@ TEST_F(PlayerFacingTest, ShopCellsShowTheItemItsNameAndItsPriceVideosOrState) {
         EXPECT_EQ(cell.Price->ActiveSelf(), car.Lock && !car.WatchVideo);
         if (cell.Price->ActiveSelf()) EXPECT_EQ(cell.PriceText->GetText(), std::to_string(car.Coin));
         EXPECT_EQ(cell.Ad->ActiveSelf(), car.Lock && car.WatchVideo);
-        if (cell.Ad->ActiveSelf()) EXPECT_EQ(cell.AdText->GetText(), "VIDEO 0/" + std::to_string(car.VideoCount));
+        if (cell.Ad->ActiveSelf())
+            EXPECT_EQ(cell.AdText->GetText(), "VIDEO 0/" + std::to_string(car.VideoCount));
         EXPECT_EQ(shown(cell.StateText), !car.Lock);
     }
     EXPECT_EQ(shop.ShopItems[0]->StateText->GetText(), "WORN");
@@ -319,7 +322,8 @@ TEST_F(PlayerFacingTest, TheOverlayLeavesTheDollAndTheRunnersInViewAtEverySize) 
         // Every button of the game screen lies inside the screen.
         for (engine::Button* b : GameScreenRoot().GetComponentsInChildren<engine::Button>()) {
             engine::Rect r = b->GetComponent<engine::RectTransform>()->ScreenRect();
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= float(size.w) && r.y + r.height <= float(size.h))
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= float(size.w) &&
+                        r.y + r.height <= float(size.h))
                 << b->GetGameObject().GetName();
         }
     }

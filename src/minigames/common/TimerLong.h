@@ -1,8 +1,9 @@
 #pragma once
-// A whole-second count-down shown as minutes and seconds on a 3D label, or on a text of the level's
-// screen overlay (ScreenText) where the label would leave the screen with the camera. The owning mini-game starts
-// it once with StartTimer and hears the end through the content-bound onTimeOut calls; levels that end
-// early cancel its pending calls (Stop) so the label freezes where it is.
+// A whole-second count-down shown as minutes and seconds on a 3D label, or on a text of the
+// level's screen overlay (ScreenText) where a label in the world would leave the screen with the
+// camera. The owning mini-game starts it once with StartTimer and hears the end through the
+// content-bound onTimeOut calls; levels that end early cancel its pending calls (Stop) so the
+// shown time freezes where it is.
 
 #include <vector>
 
