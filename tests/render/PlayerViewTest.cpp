@@ -121,6 +121,14 @@ TEST_P(PlayerViewSizesTest, RedLightAtTheStart) {
     Capture("redlight_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
 }
 
+TEST_P(PlayerViewSizesTest, TheShop) {
+    SetAds();
+    StartDrawnGame(1);
+    ASSERT_TRUE(Tap(*engine->Find("UIManager"), "OnClickSkin"));
+    StepSeconds(0.3);
+    Capture("shop_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, PlayerViewSizesTest,
                          ::testing::Values(std::pair{960, 540}, std::pair{1080, 1920}));
 
