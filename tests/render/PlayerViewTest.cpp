@@ -129,6 +129,14 @@ TEST_P(PlayerViewSizesTest, TheShop) {
     Capture("shop_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
 }
 
+TEST_P(PlayerViewSizesTest, TheHall) {
+    SetAds();
+    StartDrawnGame(5);
+    ASSERT_TRUE(Tap(*engine->Find("UIManager"), "OnClickBack"));
+    StepSeconds(0.3);
+    Capture("hall_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, PlayerViewSizesTest,
                          ::testing::Values(std::pair{960, 540}, std::pair{1080, 1920}));
 

@@ -258,6 +258,33 @@ TEST_F(PlayerFacingTest, ShopCellsShowTheItemItsNameAndItsPriceVideosOrState) {
     EXPECT_EQ(shop.ShopItems[0]->StateText->GetText(), "IN USE");
 }
 
+// Every button under root lies inside a screen of w x h pixels.
+void ExpectButtonsInside(engine::GameObject& root, int w, int h) {
+    for (engine::Button* b : root.GetComponentsInChildren<engine::Button>()) {
+        engine::Rect r = b->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= float(w) && r.y + r.height <= float(h))
+            << b->GetGameObject().GetName();
+    }
+}
+
+TEST_F(PlayerFacingTest, TheShopAndTheHallFitWholeInALandscapeWindow) {
+    engine::Screen::SetSize(960, 540);
+    SetAds();
+    StartGame(3);
+    ASSERT_TRUE(Tap(GameScreenRoot(), "OnClickSkin"));
+    ShopScreen& shop = *Live<ShopScreen>();
+    Step(2);
+    ExpectButtonsInside(shop.GetGameObject(), 960, 540);
+    // The tabs stay clear of the cells.
+    engine::Rect tab = shop.Pages[0]->GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Rect cell = shop.ShopItems[0]->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_GT(tab.y, cell.y + cell.height);
+    ASSERT_TRUE(Tap(shop.GetGameObject(), "OnClickClose"));
+    ASSERT_TRUE(Tap(GameScreenRoot(), "OnClickBack"));
+    Step(2);
+    ExpectButtonsInside(Screens().MainScreen->GetGameObject(), 960, 540);
+}
+
 // The doll's picture on screen: the box around its renderers as the main camera shows them.
 engine::Rect ScreenBox(engine::GameObject& root) {
     engine::Camera* camera = engine::Camera::Main();
