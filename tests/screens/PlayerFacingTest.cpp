@@ -346,13 +346,7 @@ TEST_F(PlayerFacingTest, TheOverlayLeavesTheDollAndTheRunnersInViewAtEverySize) 
         runners.push_back(level.Player);
         for (RedGreenLightCharacter* runner : runners)
             EXPECT_FALSE(Overlap(skipRect, ScreenBox(runner->GetGameObject()))) << Bib(*runner);
-        // Every button of the game screen lies inside the screen.
-        for (engine::Button* b : GameScreenRoot().GetComponentsInChildren<engine::Button>()) {
-            engine::Rect r = b->GetComponent<engine::RectTransform>()->ScreenRect();
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= float(size.w) &&
-                        r.y + r.height <= float(size.h))
-                << b->GetGameObject().GetName();
-        }
+        ExpectButtonsInside(GameScreenRoot(), size.w, size.h);
     }
 }
 
