@@ -94,3 +94,13 @@ LevelContext::Outfit LevelContext::PlayerOutfit(engine::Content& content) {
     }
     return outfit;
 }
+
+int LevelContext::AddOutfitListener(engine::Content& content, std::function<void()> fn) {
+    ShopCars* cars = ShopCars::Get(content);
+    return cars ? cars->onWornChanged.AddListener(std::move(fn)) : 0;
+}
+
+void LevelContext::RemoveOutfitListener(engine::Content& content, int handle) {
+    if (handle == 0) return;
+    if (ShopCars* cars = ShopCars::Get(content)) cars->onWornChanged.RemoveListener(handle);
+}

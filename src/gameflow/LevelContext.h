@@ -5,6 +5,7 @@
 // game flow controller directly. Every call is safe outside a running game (a test that builds a
 // level alone): reports are dropped, reads give the values of a fresh level.
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -61,4 +62,8 @@ class LevelContext {
         engine::Color colour = engine::Color::White();
     };
     static Outfit PlayerOutfit(engine::Content& content);
+    // Calls fn whenever the worn outfit may have changed (the shop closed), so that a character
+    // re-dresses within the level. Returns a handle for RemoveOutfitListener (0: no catalogue).
+    static int AddOutfitListener(engine::Content& content, std::function<void()> fn);
+    static void RemoveOutfitListener(engine::Content& content, int handle);
 };

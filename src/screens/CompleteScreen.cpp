@@ -1,6 +1,7 @@
 #include "screens/CompleteScreen.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameflow/GamePlay.h"
 #include "screens/ScreenAds.h"
@@ -24,6 +25,13 @@ void CompleteScreen::Awake() {
     // Still the number of the level just decided: the reset that changes it comes later.
     int level = GamePlay::Instance ? GamePlay::Instance->CurrentLevel : 0;
     if (LevelText) LevelText->SetText("LEVEL " + std::to_string(level));
+    bool won = !GamePlay::Instance || GamePlay::Instance->LastLevelWon();
+    if (won) return;
+    // A lost level the player moved on from was not completed.
+    if (TitleText) TitleText->SetText("LEVEL SKIPPED");
+    if (ResultText) ResultText->SetText("ON TO LEVEL " + std::to_string(level + 1));
+    if (Header) Header->SetSprite(SkippedHeaderSprite);
+    if (Stars) Stars->SetActive(false);
 }
 
 void CompleteScreen::OnAnimFinish() {
@@ -48,6 +56,11 @@ void CompleteScreen::NextLevel() {
 
 ENGINE_REGISTER_TYPE(CompleteScreen, void, "CompleteScreen") {
     type.Field("LevelText", &CompleteScreen::LevelText);
+    type.Field("TitleText", &CompleteScreen::TitleText);
+    type.Field("ResultText", &CompleteScreen::ResultText);
+    type.Field("Header", &CompleteScreen::Header);
+    type.Field("Stars", &CompleteScreen::Stars);
+    type.Field("SkippedHeaderSprite", &CompleteScreen::SkippedHeaderSprite);
     type.Operation("OnAnimFinish", &CompleteScreen::OnAnimFinish);
     type.Operation("Dismiss", &CompleteScreen::Dismiss);
     type.Operation("NextLevel", &CompleteScreen::NextLevel);

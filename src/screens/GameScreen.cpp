@@ -43,6 +43,7 @@ void GameScreen::OnCountDownFinished() {
 }
 
 void GameScreen::OnClickSkin() {
+    AudioManager::PlayButtonSound();
     if (UIManager::Instance) UIManager::Instance->ShowShopScreen();
     GAWrapper::DE_Shop();
     GAWrapper::PE_ClickShop(CurrentLevel());
@@ -54,6 +55,7 @@ void GameScreen::OnClickSetting() {
 }
 
 void GameScreen::OnClickBack() {
+    AudioManager::PlayButtonSound();
     if (GamePlay::Instance) GamePlay::Instance->EnterHallState();
 }
 

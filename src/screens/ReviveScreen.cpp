@@ -1,6 +1,7 @@
 #include "screens/ReviveScreen.h"
 
 #include "analytics/GAWrapper.h"
+#include "device/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -50,11 +51,13 @@ void ReviveScreen::OnAnimOpen() {
 }
 
 void ReviveScreen::OnClickNoThank() {
+    AudioManager::PlayButtonSound();
     if (m_isRequesting) return;
     Close();
 }
 
 void ReviveScreen::OnClickRetry() {
+    AudioManager::PlayButtonSound();
     if (m_isClose || m_isRequesting) return;
     m_isRequesting = true;
     m_tweener.Pause();

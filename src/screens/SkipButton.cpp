@@ -1,6 +1,7 @@
 #include "screens/SkipButton.h"
 
 #include "analytics/GAWrapper.h"
+#include "device/AudioManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "gameflow/GamePlay.h"
@@ -31,6 +32,7 @@ void SkipButton::Refresh() {
 }
 
 void SkipButton::OnClickSkip() {
+    AudioManager::PlayButtonSound();
     if (m_isRequesting) return;
     m_isRequesting = true;
     m_lastClickSkipTime = engine::Time::GetTime();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "shop/ShopCarData.h"
 #include "shop/ShopData.h"
 
@@ -14,6 +15,8 @@ class ShopCars : public ShopData {
     static constexpr const char* AssetPath = "Shop/ShopCars";
 
     std::vector<ShopCarData> DataList;
+    // The shop closed: what the player wears may have changed, and the runner dresses again.
+    engine::Event<> onWornChanged;
 
     int Count() const override { return int(DataList.size()); }
     void Save() override;

@@ -20,6 +20,7 @@ ENGINE_REGISTER_TYPE(ShopItemData, void, "ShopItemData") {
     type.Field("VideoCount", &ShopItemData::VideoCount);
     type.Field("Coin", &ShopItemData::Coin);
     type.Field("VideoWatched", &ShopItemData::VideoWatched);
+    type.Field("Title", &ShopItemData::Title);
 }
 
 ENGINE_REGISTER_TYPE(ShopColourData, ShopItemData, "ShopColourData") {

@@ -29,6 +29,8 @@ class ShopItemData {
     int VideoCount = 1;
     int Coin = 0;
     int VideoWatched = 0;
+    // The name a player reads on the item's cell (content only, never stored).
+    std::string Title;
 
     virtual ~ShopItemData() = default;
     virtual Save GetSave() const;

@@ -1,22 +1,25 @@
 #pragma once
-// A page of the shop screen, reached by its tab: one catalogue shown six items at a time in the
-// screen's cells, with paging by swipe and page dots. ShopPage is the base; ShopPage_Car,
-// ShopPage_Colours (the colours of the car selected on the car page) and ShopPage_Controls fill the
-// cells from their catalogue.
+// A page of the shop screen, reached by its tab: one catalogue shown six items at a time, with
+// paging by swipe and page dots. The same page serves the outfits, the colours of the outfit chosen
+// on the outfits page, and the control sets; Catalogue in the content says which. The page keeps
+// what it shows (its items, the selected one, the first one on screen) and tells the screen, which
+// owns the cells, when that changes.
 
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "shop/ShopType.h"
 
 namespace engine {
 class Image;
-}
-class ShopScreen;
-class ShopData;
+class Text;
+}  // namespace engine
 class ShopCars;
 class ShopCarData;
 class ShopControls;
-class UIShopItem;
+class ShopData;
+class ShopItemData;
 
 class ShopPage : public engine::Component {
   public:
@@ -24,71 +27,40 @@ class ShopPage : public engine::Component {
 
     std::string Name;
     engine::Image* TabBg = nullptr;
-    ShopScreen* Shop = nullptr;
+    // The tab's caption, coloured to match its background.
+    engine::Text* TabLabel = nullptr;
+    // "Cars", "Colours" (of the car selected on PageCar) or "Controls".
+    std::string Catalogue = "Cars";
+    ShopCars* Cars = nullptr;
+    ShopControls* Controls = nullptr;
+    ShopPage* PageCar = nullptr;
     int SelectedItemIdx = -1;
     int itemStartIdx = 0;
 
-    void Awake() override;
+    // The tab was pressed; the screen makes this page current.
+    engine::Event<ShopPage&> onClickTab;
+    // The items on screen changed (another window of six); the screen refills its cells.
+    engine::Event<ShopPage&> onPaged;
 
-    virtual int ItemCount() { return 0; }
-    virtual int GetCurrent() { return 0; }
-    virtual void SetActive();
-    virtual void SetInactive();
-    virtual void RefreshPage();
-    virtual void LastPage();
-    virtual void NextPage();
+    ShopType Type() const;
+    int ItemCount() const;
+    ShopItemData* Item(int idx) const;
     // The catalogue whose stored text a change of this page's items writes.
-    virtual ShopData* Catalogue() { return nullptr; }
+    ShopData* Data() const;
+    // For colours: the car whose colours are shown.
+    ShopCarData* Car() const;
+    int GetCurrent() const;
 
+    // Selects the current item and the window of six that holds it.
+    void SetActive();
+    void LastPage();
+    void NextPage();
+    // Pages, counted from 0, and the page on screen.
+    int PageCount() const { return (ItemCount() + CellCount - 1) / CellCount; }
+    int ShownPage() const { return itemStartIdx / CellCount; }
     void OnClickTab();
-    void OnSelect(UIShopItem* item);
-    void RefreshCurrent();
-    void RefreshPagePoints();
-    // The screen, found among the parents the first time it is needed.
-    ShopScreen* GetShop();
 
-  protected:
-    // Fills one cell with the item at idx (below ItemCount).
-    virtual void FillCell(UIShopItem& cell, int idx) {}
-};
-
-class ShopPage_Car : public ShopPage {
-  public:
-    ShopCars* Data = nullptr;
-
-    int ItemCount() override;
-    int GetCurrent() override;
-    void SetActive() override;
-    ShopData* Catalogue() override;
-
-  protected:
-    void FillCell(UIShopItem& cell, int idx) override;
-};
-
-class ShopPage_Colours : public ShopPage {
-  public:
-    ShopPage_Car* PageCar = nullptr;
-    ShopCars* Data = nullptr;
-    ShopCarData* m_ShopCarData = nullptr;
-
-    int ItemCount() override;
-    int GetCurrent() override;
-    void SetActive() override;
-    ShopData* Catalogue() override;
-
-  protected:
-    void FillCell(UIShopItem& cell, int idx) override;
-};
-
-class ShopPage_Controls : public ShopPage {
-  public:
-    ShopControls* Data = nullptr;
-
-    int ItemCount() override;
-    int GetCurrent() override;
-    void SetActive() override;
-    ShopData* Catalogue() override;
-
-  protected:
-    void FillCell(UIShopItem& cell, int idx) override;
+  private:
+    // For colours, the car they belong to; refreshed when the page becomes active.
+    ShopCarData* m_car = nullptr;
 };

@@ -3,22 +3,20 @@
 #include <string>
 
 #include "analytics/GAWrapper.h"
+#include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Game.h"
-#include "screens/GameScreen.h"
 #include "screens/ScreenAds.h"
-#include "screens/UIManager.h"
+#include "shop/OutfitFigure.h"
 #include "shop/ShopCars.h"
+#include "shop/ShopCellHost.h"
 #include "shop/ShopControls.h"
-#include "shop/ShopPage.h"
-#include "shop/ShopScreen.h"
 
 namespace {
-void Show(engine::Component* c, bool active) {
-    if (c) c->GetGameObject().SetActive(active);
+void SetActive(engine::GameObject* go, bool active) {
+    if (go) go->SetActive(active);
 }
 }  // namespace
 
@@ -26,96 +24,82 @@ void UIShopItem::OnDestroy() {
     *m_alive = false;
 }
 
-void UIShopItem::SetActive(engine::GameObject* go, bool active) {
-    if (go) go->SetActive(active);
-}
-
 void UIShopItem::OnClick() {
-    if (m_page) m_page->OnSelect(this);
+    if (m_host && m_ShopItemData) m_host->OnCellClicked(*this);
 }
 
-void UIShopItem::SetData(ShopPage* page, ShopCars* cars, ShopCarData* car) {
-    m_page = page;
-    m_ShopData = cars;
-    m_ShopCarData = car;
-    m_ShopColourData = nullptr;
-    m_ShopControlData = nullptr;
-    m_ShopItemData = car;
-    m_type = ShopType::Car;
-    if (Icon && car) Icon->SetSprite(car->Icon);
+void UIShopItem::SetData(ShopData* catalogue, ShopType type, ShopItemData* item, ShopCarData* car) {
+    m_ShopData = catalogue;
+    m_type = type;
+    m_ShopItemData = item;
+    m_ShopCarData = type == ShopType::Car ? static_cast<ShopCarData*>(item) : car;
+    m_ShopColourData = type == ShopType::Colour ? static_cast<ShopColourData*>(item) : nullptr;
+    m_ShopControlData = type == ShopType::Control ? static_cast<ShopControlData*>(item) : nullptr;
+    RefreshPicture();
     Refresh();
 }
 
-void UIShopItem::SetData(ShopPage* page, ShopCars* cars, ShopCarData* car, ShopColourData* colour) {
-    m_page = page;
-    m_ShopData = cars;
-    m_ShopCarData = car;
-    m_ShopColourData = colour;
-    m_ShopControlData = nullptr;
-    m_ShopItemData = colour;
-    m_type = ShopType::Colour;
-    if (Icon && colour) Icon->SetSprite(colour->Icon);
-    Refresh();
+void UIShopItem::RefreshPicture() {
+    bool figure = m_type != ShopType::Control && Figure && m_ShopCarData;
+    if (Figure) Figure->GetGameObject().SetActive(figure);
+    if (figure) {
+        engine::Color colour = engine::Color::White();
+        if (m_ShopColourData)
+            colour = m_ShopColourData->Mat1;
+        else if (!m_ShopCarData->Colours.empty())
+            colour = m_ShopCarData->Colours[size_t(m_ShopCarData->GetCurrentColour())].Mat1;
+        Figure->Show(GetEngine().GetContent(), *m_ShopCarData, colour);
+    }
+    if (Icon) {
+        std::string sprite;
+        if (m_ShopControlData)
+            sprite = m_ShopControlData->SteerWheel;
+        else if (!Figure && m_ShopColourData)
+            sprite = m_ShopColourData->Icon;
+        else if (!Figure && m_ShopCarData)
+            sprite = m_ShopCarData->Icon;
+        Icon->GetGameObject().SetActive(!sprite.empty());
+        Icon->SetSprite(sprite);
+    }
+    if (NameText && m_ShopItemData)
+        NameText->SetText(!m_ShopItemData->Title.empty()             ? m_ShopItemData->Title
+                          : m_ShopCarData && m_type == ShopType::Car ? m_ShopCarData->Name
+                                                                     : std::string());
 }
 
-void UIShopItem::SetData(ShopPage* page, ShopControls* controls, ShopControlData* control) {
-    m_page = page;
-    m_ShopData = controls;
-    m_ShopCarData = nullptr;
-    m_ShopColourData = nullptr;
-    m_ShopControlData = control;
-    m_ShopItemData = control;
-    m_type = ShopType::Control;
-    if (Icon && control) Icon->SetSprite(control->SteerWheel);
-    Refresh();
+std::string UIShopItem::VideoText(const ShopItemData& item) {
+    return std::to_string(item.VideoWatched) + "/" + std::to_string(item.VideoCount);
 }
 
 void UIShopItem::RefreshCurrentMark() {
     if (!m_ShopItemData) return;
-    SetActive(CurrentIcon, m_ShopItemData->Used);
-    if (m_type == ShopType::Control && m_ShopItemData->Used && UIManager::Instance &&
-        UIManager::Instance->GameScreen)
-        UIManager::Instance->GameScreen->ResetControl();
+    const ShopItemData& item = *m_ShopItemData;
+    SetActive(CurrentIcon, item.Used);
+    if (StateText) {
+        StateText->GetGameObject().SetActive(!item.Lock);
+        StateText->SetText(!item.Used ? "OWNED" : m_type == ShopType::Control ? "IN USE" : "WORN");
+    }
 }
 
 void UIShopItem::Refresh() {
     if (!m_ShopItemData) return;
+    const ShopItemData& item = *m_ShopItemData;
     RefreshCurrentMark();
-    SetSelect(m_page && m_page->SelectedItemIdx == m_ShopItemData->Index);
-    SetActive(Lock, m_ShopItemData->Lock);
-    SetActive(Ad, m_ShopItemData->WatchVideo && m_ShopItemData->Lock);
-    if (AdText)
-        AdText->SetText(std::to_string(m_ShopItemData->VideoWatched) + "/" +
-                        std::to_string(m_ShopItemData->VideoCount));
+    SetActive(Lock, item.Lock);
+    SetActive(Ad, item.WatchVideo && item.Lock);
+    if (AdText) AdText->SetText("VIDEO " + VideoText(item));
+    SetActive(Price, !item.WatchVideo && item.Lock);
+    if (PriceText) PriceText->SetText(std::to_string(item.Coin));
 }
 
 void UIShopItem::SetSelect(bool select) {
     IsSelect = select;
     SetActive(SelectFrame, select);
-    if (!select || !m_ShopItemData) return;
-    ShopScreen* shop = m_page ? m_page->GetShop() : nullptr;
-    if (m_type == ShopType::Control && shop && m_ShopControlData) {
-        if (shop->SteerWheelImg) shop->SteerWheelImg->SetSprite(m_ShopControlData->SteerWheel);
-        if (shop->GearRailImg) shop->GearRailImg->SetSprite(m_ShopControlData->GearRail);
-        if (shop->GearStickImg) shop->GearStickImg->SetSprite(m_ShopControlData->GearStick);
-    }
-    if (!shop) return;
-    Show(shop->BtnBuyNoMoney, false);
-    if (!m_ShopItemData->Lock) {
-        Show(shop->BtnBuy, false);
-        Show(shop->BtnVideo, false);
-        MakeCurrent();
-    } else if (m_ShopItemData->WatchVideo) {
-        Show(shop->BtnBuy, false);
-        Show(shop->BtnVideo, true);
-    } else {
-        Show(shop->BtnVideo, false);
-        for (engine::Text* text : shop->BtnBuyCoinTexts)
-            if (text) text->SetText(std::to_string(m_ShopItemData->Coin));
-        bool affordable = GGame::Game::User().Coins.Value() >= m_ShopItemData->Coin;
-        Show(shop->BtnBuy, affordable);
-        Show(shop->BtnBuyNoMoney, !affordable);
-    }
+}
+
+void UIShopItem::Changed() {
+    Refresh();
+    if (m_host) m_host->OnCellChanged(*this);
 }
 
 void UIShopItem::MakeCurrent() {
@@ -127,15 +111,7 @@ void UIShopItem::MakeCurrent() {
     }
     // Stored at once: a choice kept only in memory would be undone by the next start.
     if (m_ShopData) m_ShopData->Save();
-    if (m_page) m_page->RefreshCurrent();
-}
-
-void UIShopItem::HideButtons() {
-    ShopScreen* shop = m_page ? m_page->GetShop() : nullptr;
-    if (!shop) return;
-    Show(shop->BtnBuy, false);
-    Show(shop->BtnBuyNoMoney, false);
-    Show(shop->BtnVideo, false);
+    Changed();
 }
 
 void UIShopItem::Buy() {
@@ -145,9 +121,7 @@ void UIShopItem::Buy() {
     coins.Value(coins.Value() - m_ShopItemData->Coin);
     m_ShopItemData->Lock = false;
     if (m_ShopData) m_ShopData->Save();
-    SetActive(Lock, false);
     MakeCurrent();
-    HideButtons();
     int index = m_ShopItemData->Index;
     switch (m_type) {
         case ShopType::Car:
@@ -165,27 +139,22 @@ void UIShopItem::Buy() {
 
 void UIShopItem::WatchVideo() {
     if (!m_ShopItemData || !m_ShopItemData->Lock || !m_ShopItemData->WatchVideo) return;
-    ShopScreen* shop = m_page ? m_page->GetShop() : nullptr;
     // One request at a time for the whole screen: a second tap must not pay out twice.
-    if (shop && shop->IsVideoRequesting()) return;
-    if (shop) shop->SetVideoRequesting(true);
+    if (m_host && !m_host->BeginVideoRequest()) return;
     std::shared_ptr<bool> alive = m_alive;
     ShopItemData* item = m_ShopItemData;
     ScreenAds::ShowRewardedVideo(
         [this, alive, item](bool isShowSucc, bool isRewarded, Advertiser) {
             if (!*alive) return;
-            if (ShopScreen* s = m_page ? m_page->GetShop() : nullptr) s->SetVideoRequesting(false);
+            if (m_host) m_host->EndVideoRequest();
             // The cell may show another item by now; the video paid for the one it was asked for.
             if (!isShowSucc || !isRewarded || item != m_ShopItemData || !item->Lock) return;
             item->VideoWatched += 1;
-            if (AdText)
-                AdText->SetText(std::to_string(item->VideoWatched) + "/" + std::to_string(item->VideoCount));
             if (item->VideoWatched >= item->VideoCount) {
                 item->Lock = false;
-                SetActive(Lock, false);
-                SetActive(Ad, false);
                 MakeCurrent();
-                HideButtons();
+            } else {
+                Refresh();
             }
             SendVideoAnalytics();
             if (m_ShopData) m_ShopData->Save();
@@ -220,6 +189,11 @@ ENGINE_REGISTER_TYPE(UIShopItem, void, "UIShopItem") {
     type.Field("Ad", &UIShopItem::Ad);
     type.Field("Lock", &UIShopItem::Lock);
     type.Field("AdText", &UIShopItem::AdText);
+    type.Field("Figure", &UIShopItem::Figure);
+    type.Field("NameText", &UIShopItem::NameText);
+    type.Field("Price", &UIShopItem::Price);
+    type.Field("PriceText", &UIShopItem::PriceText);
+    type.Field("StateText", &UIShopItem::StateText);
     type.Operation("OnClick", &UIShopItem::OnClick);
     type.Operation("Buy", &UIShopItem::Buy);
     type.Operation("WatchVideo", &UIShopItem::WatchVideo);

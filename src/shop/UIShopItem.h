@@ -1,9 +1,10 @@
 #pragma once
-// One cell of the shop screen: shows an item of the active page (its picture, the current mark, the
-// lock and the videos still needed), and, when selected, sets the screen's buy, not-enough-coins
-// and watch-video buttons for it. Buying and paying with videos happen here; the item's catalogue
-// stores every change, a plain choice of an unlocked item included, so that the choice survives a
-// restart and agrees with the profile's CarSkin.
+// One cell of the shop screen: shows an item of the active page as a player reads it (the outfit as
+// worn, the colour on the outfit, or the control's steering wheel; its name; its price, the videos
+// it still needs, or that it is owned or worn) and the selection frame. Buying and paying with
+// videos happen here; the item's catalogue stores every change, a plain choice of an owned item
+// included, so that the choice survives a restart and agrees with the profile's CarSkin. What the
+// change means for the rest of the screen is the host's (ShopCellHost).
 
 #include <memory>
 
@@ -14,14 +15,13 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
-class ShopItemData;
-class ShopData;
-class ShopPage;
-class ShopCars;
-class ShopControls;
+class OutfitFigure;
 class ShopCarData;
+class ShopCellHost;
 class ShopColourData;
 class ShopControlData;
+class ShopData;
+class ShopItemData;
 
 class UIShopItem : public engine::Component {
   public:
@@ -31,10 +31,17 @@ class UIShopItem : public engine::Component {
     engine::GameObject* Ad = nullptr;
     engine::GameObject* Lock = nullptr;
     engine::Text* AdText = nullptr;
+    // The outfit as worn, for outfits and colours (Icon shows controls).
+    OutfitFigure* Figure = nullptr;
+    engine::Text* NameText = nullptr;
+    // The price line (coin and number) of an item bought with coins.
+    engine::GameObject* Price = nullptr;
+    engine::Text* PriceText = nullptr;
+    // "OWNED" or "WORN" / "IN USE" for an unlocked item.
+    engine::Text* StateText = nullptr;
 
     ShopItemData* m_ShopItemData = nullptr;
     ShopData* m_ShopData = nullptr;
-    ShopPage* m_page = nullptr;
     ShopType m_type = ShopType::Car;
     ShopCarData* m_ShopCarData = nullptr;
     ShopColourData* m_ShopColourData = nullptr;
@@ -43,20 +50,24 @@ class UIShopItem : public engine::Component {
 
     void OnDestroy() override;
 
+    void SetHost(ShopCellHost* host) { m_host = host; }
     void OnClick();
-    void SetData(ShopPage* page, ShopCars* cars, ShopCarData* car);
-    void SetData(ShopPage* page, ShopCars* cars, ShopCarData* car, ShopColourData* colour);
-    void SetData(ShopPage* page, ShopControls* controls, ShopControlData* control);
+    // A car (colour none), a colour of car, or a control (car none).
+    void SetData(ShopData* catalogue, ShopType type, ShopItemData* item, ShopCarData* car);
     void Refresh();
     void RefreshCurrentMark();
+    // The frame only; the host sets the buttons.
     void SetSelect(bool select);
+    void MakeCurrent();
     void Buy();
     void WatchVideo();
 
+    static std::string VideoText(const ShopItemData& item);
+
   private:
-    void MakeCurrent();
-    void HideButtons();
+    void RefreshPicture();
+    void Changed();
     void SendVideoAnalytics();
-    void SetActive(engine::GameObject* go, bool active);
+    ShopCellHost* m_host = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

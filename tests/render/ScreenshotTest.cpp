@@ -197,15 +197,16 @@ TEST_F(ScreenshotTest, FirstRedLightLevelShowsGroundRunnersAndOverlay) {
     int pink = pic.Count(0, 0, w - 1, h / 4,
                          [](int r, int g, int b) { return r > 200 && g < 170 && b > 120 && r > b; });
     EXPECT_GT(pink, 1000) << "no pink wall at the top";
-    // The overlay's "Hold to run" guide: white text across the lower middle.
-    int text = pic.Count(w / 4, 700, 3 * w / 4, 800,
+    // The overlay's "Hold to run" guide: white text across the bottom, below the player.
+    int text = pic.Count(w / 4, 840, 3 * w / 4, 910,
                          [](int r, int g, int b) { return r > 245 && g > 245 && b > 245; });
     EXPECT_GT(text, 300) << "the overlay text is missing";
-    // The game screen over it: "LEVEL 1" in white on its dark banner at the top, and the orange
-    // restart button at the top left.
-    int title = pic.Count(w / 3, 50, 2 * w / 3, 100, [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; });
+    // The game screen over it, in two columns that leave the doll in view: "LEVEL 1" in white on
+    // its dark banner at the top right, and the orange restart button at the top left.
+    int title = pic.Count(3 * w / 4, 85, w - 1, 135,
+                          [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; });
     EXPECT_GT(title, 150) << "the level title is missing";
-    int orange = pic.Count(0, 40, w / 4, 110,
+    int orange = pic.Count(0, 85, w / 4, 135,
                            [](int r, int g, int b) { return r > 230 && g > 120 && g < 190 && b < 80; });
     EXPECT_GT(orange, 1500) << "the restart button is missing";
 }

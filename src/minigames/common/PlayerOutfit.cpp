@@ -6,11 +6,22 @@
 #include "gameflow/LevelContext.h"
 
 void PlayerOutfit::Start() {
+    m_listener = LevelContext::AddOutfitListener(GetEngine().GetContent(), [this] { Dress(); });
+    Dress();
+}
+
+void PlayerOutfit::OnDestroy() {
+    LevelContext::RemoveOutfitListener(GetEngine().GetContent(), m_listener);
+    m_listener = 0;
+}
+
+void PlayerOutfit::Dress() {
     LevelContext::Outfit outfit = LevelContext::PlayerOutfit(GetEngine().GetContent());
-    if (outfit.prefab) {
-        engine::Transform* parent = Parent ? &Parent->GetTransform() : &GetTransform();
-        m_outfit = GetEngine().Instantiate(*outfit.prefab, parent);
-    }
+    if (!outfit.prefab) return;
+    if (m_outfit) GetEngine().Destroy(m_outfit);
+    m_outfit = nullptr;
+    engine::Transform* parent = Parent ? &Parent->GetTransform() : &GetTransform();
+    m_outfit = GetEngine().Instantiate(*outfit.prefab, parent);
     if (!outfit.hasColour) return;
     for (engine::Renderer* part : Tinted)
         if (part) part->SetColor(outfit.colour);

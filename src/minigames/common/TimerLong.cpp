@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "minigames/common/TextLabel3D.h"
 
 ENGINE_REGISTER_TYPE(TimerLong, void, "TimerLong") {
     type.Field("TimeText", &TimerLong::TimeText);
+    type.Field("ScreenText", &TimerLong::ScreenText);
     type.Field("TotalSecond", &TimerLong::TotalSecond);
     type.Field("onTimeOut", &TimerLong::onTimeOut);
     type.Operation("StartTimer", &TimerLong::StartTimer);
@@ -41,11 +43,12 @@ void TimerLong::Stop() {
 }
 
 void TimerLong::RefreshText() {
-    if (!TimeText) return;
+    if (!TimeText && !ScreenText) return;
     int remaining = TotalSecond - m_passed;
     if (remaining < 0) remaining = 0;
     // A fixed buffer: the label changes every second and must not allocate.
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", remaining / 60, remaining % 60);
-    TimeText->SetText(text);
+    if (TimeText) TimeText->SetText(text);
+    if (ScreenText) ScreenText->SetText(text);
 }

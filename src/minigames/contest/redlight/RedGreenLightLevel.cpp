@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "gameflow/LevelContext.h"
+#include "minigames/common/TextLabel3D.h"
 #include "minigames/common/TimerLong.h"
 #include "minigames/contest/redlight/LaserWindow.h"
 #include "minigames/contest/redlight/RedGreenLightAI.h"
@@ -45,6 +47,22 @@ void RedGreenLightLevel::Awake() {
     // Room for every runner up front: the doll's watch runs each frame and must not allocate.
     m_hitList.clear();
     m_hitList.reserve(m_characters.size());
+    NumberRunners();
+    if (UI && Timer) UI->ShowTimer(*Timer);
+}
+
+void RedGreenLightLevel::NumberRunners() {
+    // Bibs by place in the line-up: the player wears 001, the others 002 onwards.
+    int number = 1;
+    auto wear = [&number](RedGreenLightCharacter* runner) {
+        if (!runner) return;
+        char bib[8];
+        std::snprintf(bib, sizeof bib, "%03d", number++);
+        for (TextLabel3D* label : runner->GetGameObject().GetComponentsInChildren<TextLabel3D>(true))
+            if (label->GetGameObject().GetName() == "Number") label->Text = bib;
+    };
+    wear(Player);
+    for (RedGreenLightAI* ai : AIList) wear(ai);
 }
 
 void RedGreenLightLevel::PlayConfettiFx() {

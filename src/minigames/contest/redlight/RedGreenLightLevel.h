@@ -68,6 +68,7 @@ class RedGreenLightLevel : public Level {
     bool IsCycleRunning() const { return bool(m_gameCo); }
 
   private:
+    void NumberRunners();
     engine::Routine GameCo();
     void OnGreen();
     void OnWarring();
