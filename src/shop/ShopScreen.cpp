@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Game.h"
-#include "gameflow/GamePlay.h"
 #include "screens/GameScreen.h"
 #include "screens/UIManager.h"
 #include "shop/ShopCars.h"
@@ -122,7 +121,6 @@ void ShopScreen::OnCellClicked(UIShopItem& cell) {
 void ShopScreen::ShowButtonsFor(UIShopItem& cell) {
     ShopItemData* item = cell.m_ShopItemData;
     if (!item) return;
-    if (cell.m_type == ShopType::Car && GamePlay::Instance) GamePlay::Instance->OnCarSkinChanged(item->Index);
     if (cell.m_type == ShopType::Control && cell.m_ShopControlData) {
         if (SteerWheelImg) SteerWheelImg->SetSprite(cell.m_ShopControlData->SteerWheel);
         if (GearRailImg) GearRailImg->SetSprite(cell.m_ShopControlData->GearRail);
