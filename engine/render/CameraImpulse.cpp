@@ -28,8 +28,8 @@ struct Impulse {
     double start = 0;
     float duration = 0, frequency = 0, gain = 0, radius = 0;
     bool LiveAt(double now) const {
-        return engine && Engine::HasCurrent() && engine == &Engine::Current() && duration > 0 && now >= start &&
-               now < start + duration;
+        return engine && Engine::HasCurrent() && engine == &Engine::Current() && duration > 0 &&
+               now >= start && now < start + duration;
     }
 };
 // A fixed ring: a burst of impulses in one frame replaces the oldest instead of allocating.
@@ -61,7 +61,8 @@ Vector3 ImpulseSource::ShakeAt(const Vector3& listenerPosition, double now) {
 }
 
 int ImpulseSource::LiveImpulses(double now) {
-    return int(std::count_if(Impulses().begin(), Impulses().end(), [&](const Impulse& i) { return i.LiveAt(now); }));
+    return int(
+        std::count_if(Impulses().begin(), Impulses().end(), [&](const Impulse& i) { return i.LiveAt(now); }));
 }
 
 void ImpulseListener::LateUpdate() {

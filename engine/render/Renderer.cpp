@@ -28,11 +28,17 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::AllRenderers() { return Registry(); }
+const std::vector<Renderer*>& Renderer::AllRenderers() {
+    return Registry();
+}
 
-void Renderer::Awake() { Registry().push_back(this); }
+void Renderer::Awake() {
+    Registry().push_back(this);
+}
 
-void Renderer::OnDestroy() { std::erase(Registry(), this); }
+void Renderer::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 float Renderer::BoundingRadius() const {
     return 0.5f * glm::length(glm::abs(Size * GetTransform().LossyScale()));

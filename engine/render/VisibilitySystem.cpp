@@ -22,7 +22,8 @@ std::array<Vector4, 6> VisibilitySystem::FrustumPlanes(const Camera& camera) {
     return planes;
 }
 
-bool VisibilitySystem::SphereInside(const std::array<Vector4, 6>& planes, const Vector3& centre, float radius) {
+bool VisibilitySystem::SphereInside(const std::array<Vector4, 6>& planes, const Vector3& centre,
+                                    float radius) {
     for (const Vector4& p : planes)
         if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
     return true;

@@ -188,11 +188,13 @@ TEST_F(SceneBehavioursTest, SmallHelpersSetWhatTheySay) {
     platform::Application::ResetForTests();
     RateEvent().Run();
     ASSERT_EQ(platform::Application::OpenedUrls().size(), 1u);
-    EXPECT_EQ(platform::Application::OpenedUrls()[0], "market://details?id=" + platform::Application::Identifier());
+    EXPECT_EQ(platform::Application::OpenedUrls()[0],
+              "market://details?id=" + platform::Application::Identifier());
 }
 
 TEST_F(SceneBehavioursTest, AnimStartRandomStartsWithinItsRange) {
-    WriteContent("Animators/Crowd", R"({"defaultState": "Idle", "states": [{"name": "Idle", "length": 2, "loop": true},
+    WriteContent("Animators/Crowd",
+                 R"({"defaultState": "Idle", "states": [{"name": "Idle", "length": 2, "loop": true},
                                                                            {"name": "Cheer", "length": 2, "loop": true}]})");
     for (int i = 0; i < 8; ++i) {
         GameObject* go = engine->CreateGameObject("Fan");

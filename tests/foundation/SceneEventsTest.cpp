@@ -8,9 +8,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "foundation/AnimationEvent.h"
 #include "foundation/ObjectOnScreenBorderEvent.h"
 #include "foundation/RendererVisibleEvent.h"
-#include "foundation/AnimationEvent.h"
 
 using namespace engine;
 
@@ -52,7 +52,8 @@ class SceneEventsTest : public EngineFixture {
           {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}]},
           {"name": "Log", "components": [{"type": "FoundationEventLog"}]},
           {"name": "Thing", "position": [)" +
-                                        std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) +
+                                        std::to_string(at.x) + "," + std::to_string(at.y) + "," +
+                                        std::to_string(at.z) +
                                         R"(], "components": [
             {"type": "Renderer", "Size": [0.5, 0.5, 0.5]},
             {"type": "ObjectOnScreenBorderEvent", "BorderMargin": 0.1,
