@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/VisibilitySystem.h"
 
 namespace engine {
 
@@ -34,6 +35,15 @@ const std::vector<Renderer*>& Renderer::AllRenderers() {
 
 void Renderer::Awake() {
     Registry().push_back(this);
+    for (const auto& c : GetGameObject().Components()) {
+        const TypeInfo* type = TypeRegistry::Get().FindFor(*c);
+        if (type && (type->FindOperation("OnBecameVisible") || type->FindOperation("OnBecameInvisible")))
+            m_watched = true;
+    }
+}
+
+bool Renderer::IsVisible() const {
+    return m_watched ? m_visible : VisibilitySystem::SeenNow(*this);
 }
 
 void Renderer::OnDestroy() {

@@ -19,7 +19,7 @@ class RendererVisibleEvent : public engine::Component {
     engine::Renderer* Renderer = nullptr;  // kept for content; the object's own renderer is the one watched
     bool m_isVisible = false;
 
-    void Awake() override { UseBoundTestInEditor = false; }
+    void Awake() override;
     void OnBecameVisible();
     void OnBecameInvisible();
 };

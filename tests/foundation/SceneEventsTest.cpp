@@ -129,6 +129,20 @@ TEST_F(SceneEventsTest, VisibilityFollowsTheCamerasViewAndTheSwitches) {
     EXPECT_FALSE(thing->GetComponent<RendererVisibleEvent>()->UseBoundTestInEditor);
 }
 
+TEST_F(SceneEventsTest, ARendererNobodyWatchesIsJudgedWhenAsked) {
+    Load({0, 0, 10});
+    GameObject* plain = engine->CreateGameObject("Plain");
+    auto* r = plain->AddComponent<Renderer>();
+    plain->GetTransform().SetPosition({0, 0, 10});
+    EXPECT_FALSE(r->IsWatched());
+    EXPECT_TRUE(r->IsVisible());  // at once, without a frame
+    plain->GetTransform().SetPosition({0, 0, -10});
+    EXPECT_FALSE(r->IsVisible());
+    // A listener added after the renderer makes it watched.
+    plain->AddComponent<RendererVisibleEvent>();
+    EXPECT_TRUE(r->IsWatched());
+}
+
 // A real animator whose clip events call the relay's operations by name.
 TEST_F(SceneEventsTest, AnimationEventsReachTheBoundOperationsWithTheirValues) {
     WriteContent("Animators/Relay", R"({"defaultState": "Open", "states": [
