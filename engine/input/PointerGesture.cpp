@@ -13,7 +13,8 @@ Swipe Swipe::OnScreen(const Vector2& from, const Vector2& to, const Vector2& scr
 
 SwipeDirection Swipe::Direction(float minLength) const {
     if (!Exceeds(minLength)) return SwipeDirection::None;
-    if (std::fabs(Delta.x) >= std::fabs(Delta.y)) return Delta.x > 0 ? SwipeDirection::Right : SwipeDirection::Left;
+    if (std::fabs(Delta.x) >= std::fabs(Delta.y))
+        return Delta.x > 0 ? SwipeDirection::Right : SwipeDirection::Left;
     return Delta.y > 0 ? SwipeDirection::Up : SwipeDirection::Down;
 }
 
@@ -55,7 +56,8 @@ void PointerGesture::TrackPrimary() {
     m_delta = Vector2(0);
     const Vector2 position = Input::MousePosition();
     // A pointer already held when tracking begins counts as pressed where it is now.
-    if (Input::GetMouseButtonDown(0) || (!m_down && Input::GetMouseButton(0))) Press(Input::MouseId, position, now);
+    if (Input::GetMouseButtonDown(0) || (!m_down && Input::GetMouseButton(0)))
+        Press(Input::MouseId, position, now);
     if (m_down) {
         if (Input::GetMouseButton(0)) {
             Move(position, now);

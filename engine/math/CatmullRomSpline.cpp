@@ -12,7 +12,8 @@ Vector3 CatmullRomSpline::Point(const Vector3& p0, const Vector3& p1, const Vect
                    (3.f * p1 - p0 - 3.f * p2 + p3) * t3);
 }
 
-void CatmullRomSpline::SampleOpen(std::span<const Vector3> w, int samplesPerSegment, std::vector<Vector3>& out) {
+void CatmullRomSpline::SampleOpen(std::span<const Vector3> w, int samplesPerSegment,
+                                  std::vector<Vector3>& out) {
     out.clear();
     const size_t n = w.size();
     if (n < 2) {

@@ -22,7 +22,8 @@ class CatmullRomSpline {
     static Vector3 Point(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t);
     // Samples an open curve through waypoints, samplesPerSegment points a segment and the last
     // waypoint, into out (cleared first). Fewer than two waypoints are copied as they are.
-    static void SampleOpen(std::span<const Vector3> waypoints, int samplesPerSegment, std::vector<Vector3>& out);
+    static void SampleOpen(std::span<const Vector3> waypoints, int samplesPerSegment,
+                           std::vector<Vector3>& out);
 
     CatmullRomSpline() = default;
     CatmullRomSpline(std::span<const Vector3> points, bool closed,
@@ -32,7 +33,8 @@ class CatmullRomSpline {
 
     // A closed curve whose last point repeats the first drops the repeat: it would be a segment of
     // no length. Reuses the storage of earlier points of the same count.
-    void SetPoints(std::span<const Vector3> points, bool closed, int samplesPerSegment = DefaultSamplesPerSegment);
+    void SetPoints(std::span<const Vector3> points, bool closed,
+                   int samplesPerSegment = DefaultSamplesPerSegment);
 
     const std::vector<Vector3>& Points() const { return m_points; }
     bool IsClosed() const { return m_closed; }

@@ -6,7 +6,8 @@
 namespace engine {
 
 ENGINE_REGISTER_TYPE(PaintBrush, void, "PaintBrush") {
-    RegisterEnumNames(typeid(PaintMode), {{"Paint", int(PaintMode::Paint)}, {"Erase", int(PaintMode::Erase)}});
+    RegisterEnumNames(typeid(PaintMode),
+                      {{"Paint", int(PaintMode::Paint)}, {"Erase", int(PaintMode::Erase)}});
     type.Field("Mode", &PaintBrush::Mode);
     type.Field("Color", &PaintBrush::Color);
     type.Field("Radius", &PaintBrush::Radius);

@@ -20,7 +20,9 @@ std::vector<Paintable*>& Live() {
     static std::vector<Paintable*> all;
     return all;
 }
-uint8_t ToByte(float v) { return uint8_t(std::lround(Mathf::Clamp01(v) * 255.f)); }
+uint8_t ToByte(float v) {
+    return uint8_t(std::lround(Mathf::Clamp01(v) * 255.f));
+}
 
 // The renderer's shape size and whether the surface lies in local xz (a Plane) rather than xy.
 struct SurfaceFrame {
@@ -37,9 +39,13 @@ SurfaceFrame FrameOf(const GameObject& go) {
 }
 }  // namespace
 
-const std::vector<Paintable*>& Paintable::All() { return Live(); }
+const std::vector<Paintable*>& Paintable::All() {
+    return Live();
+}
 
-void Paintable::Awake() { Resize(Width, Height); }
+void Paintable::Awake() {
+    Resize(Width, Height);
+}
 
 void Paintable::Resize(int width, int height) {
     Width = width;
@@ -50,8 +56,12 @@ void Paintable::Resize(int width, int height) {
     Fill(FillColor);
 }
 
-void Paintable::OnEnable() { Live().push_back(this); }
-void Paintable::OnDisable() { std::erase(Live(), this); }
+void Paintable::OnEnable() {
+    Live().push_back(this);
+}
+void Paintable::OnDisable() {
+    std::erase(Live(), this);
+}
 
 void Paintable::Fill(const Color& c) {
     const uint8_t rgba[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
@@ -108,9 +118,13 @@ void Paintable::PaintSegment(const Vector2& a, const Vector2& b, float radius, c
     const Vector2 texel(size.x / float(m_width), size.y / float(m_height));
     const Vector2 lo = glm::min(a, b) - radius, hi = glm::max(a, b) + radius;
     // Clamped as floats first: a brush far along the surface's plane must not overflow an int.
-    auto cell = [](float v, float step, int count) { return int(std::clamp(std::floor(v / step), -1.f, float(count))); };
-    const int x0 = std::max(0, cell(lo.x, texel.x, m_width)), x1 = std::min(m_width - 1, cell(hi.x, texel.x, m_width));
-    const int y0 = std::max(0, cell(lo.y, texel.y, m_height)), y1 = std::min(m_height - 1, cell(hi.y, texel.y, m_height));
+    auto cell = [](float v, float step, int count) {
+        return int(std::clamp(std::floor(v / step), -1.f, float(count)));
+    };
+    const int x0 = std::max(0, cell(lo.x, texel.x, m_width)),
+              x1 = std::min(m_width - 1, cell(hi.x, texel.x, m_width));
+    const int y0 = std::max(0, cell(lo.y, texel.y, m_height)),
+              y1 = std::min(m_height - 1, cell(hi.y, texel.y, m_height));
     if (x0 > x1 || y0 > y1) return;
     const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     const Vector2 ab = b - a;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -23,35 +24,39 @@ ENGINE_REGISTER_TYPE(ImpulseListener, void, "ImpulseListener") {
 
 namespace {
 struct Impulse {
-    const Engine* engine = nullptr;  // impulses of an engine that has gone are never live again
     Vector3 origin{0}, velocity{0};
     double start = 0;
     float duration = 0, frequency = 0, gain = 0, radius = 0;
-    bool LiveAt(double now) const {
-        return engine && Engine::HasCurrent() && engine == &Engine::Current() && duration > 0 && now >= start &&
-               now < start + duration;
-    }
+    bool LiveAt(double now) const { return duration > 0 && now >= start && now < start + duration; }
 };
-// A fixed ring: a burst of impulses in one frame replaces the oldest instead of allocating.
-std::array<Impulse, 16>& Impulses() {
-    static std::array<Impulse, 16> ring{};
-    return ring;
-}
-size_t& Next() {
-    static size_t next = 0;
-    return next;
+
+// The impulses of one engine, in a fixed ring: a burst of impulses in one frame replaces the oldest
+// instead of allocating, and a new engine starts with none.
+class ImpulseChannel : public EngineSystem {
+  public:
+    explicit ImpulseChannel(Engine&) {}
+    std::array<Impulse, 16> ring{};
+    size_t next = 0;
+};
+ENGINE_REGISTER_SYSTEM(ImpulseChannel, 60);
+
+ImpulseChannel* Channel() {
+    return Engine::HasCurrent() ? Engine::Current().GetSystem<ImpulseChannel>() : nullptr;
 }
 }  // namespace
 
 void ImpulseSource::GenerateImpulseAt(const Vector3& position, const Vector3& velocity) {
-    Impulse& slot = Impulses()[Next()];
-    Next() = (Next() + 1) % Impulses().size();
-    slot = {&GetEngine(), position, velocity, Time::GetTime(), Duration, Frequency, AmplitudeGain, Radius};
+    auto* channel = GetEngine().GetSystem<ImpulseChannel>();
+    if (!channel) return;
+    channel->ring[channel->next] = {position, velocity, Time::GetTime(), Duration, Frequency, AmplitudeGain, Radius};
+    channel->next = (channel->next + 1) % channel->ring.size();
 }
 
 Vector3 ImpulseSource::ShakeAt(const Vector3& listenerPosition, double now) {
     Vector3 sum(0);
-    for (const Impulse& i : Impulses()) {
+    const ImpulseChannel* channel = Channel();
+    if (!channel) return sum;
+    for (const Impulse& i : channel->ring) {
         if (!i.LiveAt(now) || Vec3::Distance(i.origin, listenerPosition) > i.radius) continue;
         const float t = float(now - i.start);
         const float fade = 1.f - t / i.duration;
@@ -61,7 +66,10 @@ Vector3 ImpulseSource::ShakeAt(const Vector3& listenerPosition, double now) {
 }
 
 int ImpulseSource::LiveImpulses(double now) {
-    return int(std::count_if(Impulses().begin(), Impulses().end(), [&](const Impulse& i) { return i.LiveAt(now); }));
+    const ImpulseChannel* channel = Channel();
+    if (!channel) return 0;
+    return int(std::count_if(channel->ring.begin(), channel->ring.end(),
+                             [&](const Impulse& i) { return i.LiveAt(now); }));
 }
 
 void ImpulseListener::LateUpdate() {

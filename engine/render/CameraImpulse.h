@@ -16,7 +16,7 @@ namespace engine {
 class ImpulseSource : public Component {
   public:
     float Duration = 0.3f;
-    float Frequency = 12;        // oscillations a second
+    float Frequency = 12;         // oscillations a second
     float AmplitudeGain = 0.05f;  // world units of shake per unit of impulse velocity
     float Radius = 1000;          // listeners farther than this from the impulse feel nothing
 

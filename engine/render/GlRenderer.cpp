@@ -193,10 +193,9 @@ void GlRenderer::CreateGlObjects() {
     m_litProgram = GlShader::Link(kLitVertex, kLitFragment, "lit");
     m_particleProgram = GlShader::Link(kParticleVertex, kParticleFragment, "particle");
     auto at = [&](const char* name) { return glGetUniformLocation(m_litProgram, name); };
-    m_lit = {at("u_model"),   at("u_normal"),   at("u_viewProj"), at("u_capOffset"),
-             at("u_color"),   at("u_emission"), at("u_lightDir"), at("u_lightColor"),
-             at("u_ambient"), at("u_eye"),      at("u_fog"),      at("u_fogColor"),
-             at("u_uvPlane"), at("u_paint")};
+    m_lit = {at("u_model"),    at("u_normal"),   at("u_viewProj"),   at("u_capOffset"), at("u_color"),
+             at("u_emission"), at("u_lightDir"), at("u_lightColor"), at("u_ambient"),   at("u_eye"),
+             at("u_fog"),      at("u_fogColor"), at("u_uvPlane"),    at("u_paint")};
     m_particleViewProj = glGetUniformLocation(m_particleProgram, "u_viewProj");
     m_blend->Create();
 
@@ -276,8 +275,14 @@ void GlRenderer::CollectTree(const GameObject& go) {
             const Matrix4& world = go.GetTransform().LocalToWorldMatrix();
             Matrix4 model = glm::scale(world, shapeScale);
             const bool painted = paint && (r->Shape == Shape::Quad || r->Shape == Shape::Plane);
-            DrawItem item{r,        model, glm::inverseTranspose(glm::mat3(model)), Vector3(world[3]), capOffset,
-                          layerBit, 0,     painted ? paint : nullptr};
+            DrawItem item{r,
+                          model,
+                          glm::inverseTranspose(glm::mat3(model)),
+                          Vector3(world[3]),
+                          capOffset,
+                          layerBit,
+                          0,
+                          painted ? paint : nullptr};
             m_items.push_back(item);
         } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
             if (ps->ParticleCount() > 0) m_particleSystems.push_back({ps, layerBit});
@@ -350,7 +355,8 @@ uint32_t GlRenderer::PaintTextureFor(const Paintable& paint) {
     if (entry->version != paint.Version() || entry->width != w || entry->height != h) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (entry->width != w || entry->height != h) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, paint.Pixels().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         paint.Pixels().data());
             entry->width = w;
             entry->height = h;
         } else {
@@ -512,8 +518,8 @@ void GlRenderer::DrawParticles(const Camera& camera, const Matrix4& viewProj, ui
             static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int k : {0, 1, 2, 0, 2, 3}) {
                 const Vector3& v = corners[k];
-                m_particleVerts.insert(m_particleVerts.end(),
-                                       {v.x, v.y, v.z, color.r, color.g, color.b, color.a, kUv[k][0], kUv[k][1]});
+                m_particleVerts.insert(m_particleVerts.end(), {v.x, v.y, v.z, color.r, color.g, color.b,
+                                                               color.a, kUv[k][0], kUv[k][1]});
             }
         }
     }

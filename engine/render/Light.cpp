@@ -23,12 +23,24 @@ size_t& Existing() {
 }
 }  // namespace
 
-const std::vector<Light*>& Light::ActiveLights() { return Active(); }
-size_t Light::ExistingCount() { return Existing(); }
+const std::vector<Light*>& Light::ActiveLights() {
+    return Active();
+}
+size_t Light::ExistingCount() {
+    return Existing();
+}
 
-void Light::Awake() { ++Existing(); }
-void Light::OnEnable() { Active().push_back(this); }
-void Light::OnDisable() { std::erase(Active(), this); }
-void Light::OnDestroy() { --Existing(); }
+void Light::Awake() {
+    ++Existing();
+}
+void Light::OnEnable() {
+    Active().push_back(this);
+}
+void Light::OnDisable() {
+    std::erase(Active(), this);
+}
+void Light::OnDestroy() {
+    --Existing();
+}
 
 }  // namespace engine

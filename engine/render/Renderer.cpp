@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/VisibilitySystem.h"
 
 namespace engine {
 
@@ -28,11 +29,26 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::AllRenderers() { return Registry(); }
+const std::vector<Renderer*>& Renderer::AllRenderers() {
+    return Registry();
+}
 
-void Renderer::Awake() { Registry().push_back(this); }
+void Renderer::Awake() {
+    Registry().push_back(this);
+    for (const auto& c : GetGameObject().Components()) {
+        const TypeInfo* type = TypeRegistry::Get().FindFor(*c);
+        if (type && (type->FindOperation("OnBecameVisible") || type->FindOperation("OnBecameInvisible")))
+            m_watched = true;
+    }
+}
 
-void Renderer::OnDestroy() { std::erase(Registry(), this); }
+bool Renderer::IsVisible() const {
+    return m_watched ? m_visible : VisibilitySystem::SeenNow(*this);
+}
+
+void Renderer::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 float Renderer::BoundingRadius() const {
     return 0.5f * glm::length(glm::abs(Size * GetTransform().LossyScale()));

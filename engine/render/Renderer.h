@@ -2,9 +2,11 @@
 // What a scene object looks like: a primitive shape with a size and a colour. The window front end
 // draws it; headless it is data that tweens, levels and tests read and change.
 //
-// IsVisible() says whether some camera saw it at the last frame's end (switched on, a shape, on a
-// layer the camera draws, inside its view); the VisibilitySystem keeps it, headless too, and calls
-// "OnBecameVisible" / "OnBecameInvisible" on the object's components as it changes.
+// IsVisible() says whether some camera sees it (switched on, a shape, on a layer the camera draws,
+// inside its view), headless too. A renderer whose object has a component with the operation
+// "OnBecameVisible" or "OnBecameInvisible" is watched: the VisibilitySystem judges it at the end of
+// every frame and calls those operations as it changes, and IsVisible() reads that judgement. Others
+// are judged only when asked, so that a crowd of moving shapes costs nothing.
 
 #include <vector>
 
@@ -28,7 +30,11 @@ public:
     float GetAlpha() const { return Color.a; }
     void SetAlpha(float a) { Color.a = a; }
 
-    bool IsVisible() const { return m_visible; }
+    bool IsVisible() const;
+    // Judged every frame from now on (components that hear the visibility operations call it when
+    // they come after the renderer).
+    void WatchVisibility() { m_watched = true; }
+    bool IsWatched() const { return m_watched; }
     // Radius of a sphere round the object's origin that holds the whole shape, in world units.
     float BoundingRadius() const;
     // Every renderer that has been created and not yet destroyed.
@@ -40,6 +46,7 @@ public:
   private:
     friend class VisibilitySystem;
     bool m_visible = false;
+    bool m_watched = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/VisibilitySystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -22,16 +24,35 @@ std::array<Vector4, 6> VisibilitySystem::FrustumPlanes(const Camera& camera) {
     return planes;
 }
 
-bool VisibilitySystem::SphereInside(const std::array<Vector4, 6>& planes, const Vector3& centre, float radius) {
+bool VisibilitySystem::SphereInside(const std::array<Vector4, 6>& planes, const Vector3& centre,
+                                    float radius) {
     for (const Vector4& p : planes)
         if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
     return true;
 }
 
-bool VisibilitySystem::SeenByAny(const Renderer& r) const {
+bool VisibilitySystem::Judgeable(const Renderer& r, unsigned& layerBit) {
     if (!r.IsActiveAndEnabled() || r.IsDestroyed() || r.Shape == Shape::None) return false;
     const int layer = r.GetGameObject().GetLayer();
-    const unsigned bit = (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
+    layerBit = (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
+    return true;
+}
+
+bool VisibilitySystem::SeenNow(const Renderer& r) {
+    unsigned bit = 0;
+    if (!Judgeable(r, bit)) return false;
+    const Vector3 centre = r.GetTransform().Position();
+    const float radius = r.BoundingRadius();
+    for (const Camera* c : Camera::AllCameras())
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && (c->CullingMask & bit) &&
+            SphereInside(FrustumPlanes(*c), centre, radius))
+            return true;
+    return false;
+}
+
+bool VisibilitySystem::SeenByAny(const Renderer& r) const {
+    unsigned bit = 0;
+    if (!Judgeable(r, bit)) return false;
     const Vector3 centre = r.GetTransform().Position();
     const float radius = r.BoundingRadius();
     for (size_t i = 0; i < m_viewCount; ++i)
@@ -51,6 +72,8 @@ void VisibilitySystem::Notify(Renderer& r, const char* operation) {
 }
 
 void VisibilitySystem::Render() {
+    const auto& all = Renderer::AllRenderers();
+    if (std::none_of(all.begin(), all.end(), [](const Renderer* r) { return r->IsWatched(); })) return;
     m_viewCount = 0;
     for (const Camera* c : Camera::AllCameras()) {
         if (m_viewCount == m_views.size()) break;
@@ -58,9 +81,9 @@ void VisibilitySystem::Render() {
         m_views[m_viewCount++] = {FrustumPlanes(*c), c->CullingMask};
     }
     // By index: a handler may create or destroy renderers.
-    const auto& all = Renderer::AllRenderers();
     for (size_t i = 0; i < all.size(); ++i) {
         Renderer& r = *all[i];
+        if (!r.IsWatched()) continue;
         const bool seen = SeenByAny(r);
         if (seen == r.m_visible) continue;
         r.m_visible = seen;

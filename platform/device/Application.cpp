@@ -21,8 +21,12 @@ void Application::OpenURL(const std::string& url) {
     Opened().push_back(url);
 }
 
-const std::vector<std::string>& Application::OpenedUrls() { return Opened(); }
+const std::vector<std::string>& Application::OpenedUrls() {
+    return Opened();
+}
 
-void Application::ResetForTests() { Opened().clear(); }
+void Application::ResetForTests() {
+    Opened().clear();
+}
 
 }  // namespace platform

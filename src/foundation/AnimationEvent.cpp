@@ -16,13 +16,18 @@ ENGINE_REGISTER_TYPE(AnimationEvent, void, "G.AnimationEvent") {
 }
 
 namespace {
-void Raise(const std::vector<engine::PersistentCall>& calls, engine::GameObject& owner, const engine::OpArg& arg) {
+void Raise(const std::vector<engine::PersistentCall>& calls, engine::GameObject& owner,
+           const engine::OpArg& arg) {
     if (!calls.empty()) engine::InvokePersistentCalls(calls, owner, arg);
 }
 }  // namespace
 
-void AnimationEvent::OnAnimEvent(int msg) { Raise(onAnimEvent, GetGameObject(), engine::OpArg::Int(msg)); }
-void AnimationEvent::OnAnimFinished() { Raise(onAnimFinished, GetGameObject(), engine::OpArg::None()); }
+void AnimationEvent::OnAnimEvent(int msg) {
+    Raise(onAnimEvent, GetGameObject(), engine::OpArg::Int(msg));
+}
+void AnimationEvent::OnAnimFinished() {
+    Raise(onAnimFinished, GetGameObject(), engine::OpArg::None());
+}
 void AnimationEvent::OnAnimFinishedMsgid(int msgid) {
     Raise(onAnimFinishedMsgid, GetGameObject(), engine::OpArg::Int(msgid));
 }

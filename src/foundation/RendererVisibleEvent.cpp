@@ -12,6 +12,12 @@ ENGINE_REGISTER_TYPE(RendererVisibleEvent, void, "RendererVisibleEvent") {
     type.Operation("OnBecameInvisible", &RendererVisibleEvent::OnBecameInvisible);
 }
 
+void RendererVisibleEvent::Awake() {
+    UseBoundTestInEditor = false;
+    // A renderer created before this component did not know it is watched.
+    if (auto* r = GetComponent<engine::Renderer>()) r->WatchVisibility();
+}
+
 void RendererVisibleEvent::OnBecameVisible() {
     m_isVisible = true;
     if (!onBecameVisible.empty())

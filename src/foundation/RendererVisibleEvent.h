@@ -15,11 +15,11 @@ class RendererVisibleEvent : public engine::Component {
   public:
     std::vector<engine::PersistentCall> onBecameVisible;
     std::vector<engine::PersistentCall> onBecameInvisible;
-    bool UseBoundTestInEditor = true;   // cleared on creation: the game always uses the renderer's own test
+    bool UseBoundTestInEditor = true;  // cleared on creation: the game always uses the renderer's own test
     engine::Renderer* Renderer = nullptr;  // kept for content; the object's own renderer is the one watched
     bool m_isVisible = false;
 
-    void Awake() override { UseBoundTestInEditor = false; }
+    void Awake() override;
     void OnBecameVisible();
     void OnBecameInvisible();
 };

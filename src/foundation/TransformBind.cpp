@@ -12,5 +12,6 @@ ENGINE_REGISTER_TYPE(TransformBind, void, "TransformBind") {
 void TransformBind::Update() {
     if (!m_follow || !Target || Target->IsDestroyed()) return;
     const engine::Transform& t = Target->GetTransform();
-    GetTransform().SetPositionAndRotation(t.TransformPoint(Offset), t.Rotation() * engine::Quat::Euler(Rotate));
+    GetTransform().SetPositionAndRotation(t.TransformPoint(Offset),
+                                          t.Rotation() * engine::Quat::Euler(Rotate));
 }

@@ -4,7 +4,8 @@
 #include "engine/ui/RectTransform.h"
 
 void TransformExtension::DestroyChildren(engine::Transform& trans) {
-    for (engine::Transform* child : trans.Children()) child->GetGameObject().GetEngine().Destroy(&child->GetGameObject());
+    for (engine::Transform* child : trans.Children())
+        child->GetGameObject().GetEngine().Destroy(&child->GetGameObject());
 }
 
 std::vector<engine::Transform*> TransformExtension::GetAllChildren(engine::Transform& root) {

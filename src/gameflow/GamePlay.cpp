@@ -226,7 +226,8 @@ engine::Routine GamePlay::FailSequence() {
     if (GAWrapper::GetRemoteInt("revive_ruler", 0) == 1) {
         for (engine::Component* owner : {static_cast<engine::Component*>(Level), static_cast<engine::Component*>(MiniGame)}) {
             if (!owner) continue;
-            for (auto* light : owner->GetGameObject().GetComponentsInChildren<engine::Light>()) light->SetEnabled(false);
+            for (auto* light : owner->GetGameObject().GetComponentsInChildren<engine::Light>())
+                light->SetEnabled(false);
             for (auto* cam : owner->GetGameObject().GetComponentsInChildren<engine::Camera>()) cam->SetEnabled(false);
         }
         if (FailStagePrefab) {

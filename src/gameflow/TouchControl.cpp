@@ -28,6 +28,7 @@ void TouchControl::OnPointerUp(const engine::PointerEventData& data) {
     Raise(onPointerUp, GetGameObject(), data);
 }
 void TouchControl::OnDrag(const engine::PointerEventData& data) {
-    if (data.pointerId == m_gesture.PointerId()) m_gesture.Move(data.position, engine::Time::RealtimeSinceStartup());
+    if (data.pointerId == m_gesture.PointerId())
+        m_gesture.Move(data.position, engine::Time::RealtimeSinceStartup());
     Raise(onDrag, GetGameObject(), data);
 }

@@ -208,9 +208,9 @@ void ShopScreen::OnClickClose() {
 
 void ShopScreen::OnFingerUp(const engine::Finger& finger) {
     if (!PageRect || !m_currentPage || !PageRect->ContainsScreenPoint(finger.StartScreenPosition)) return;
-    const engine::Swipe swipe =
-        engine::Swipe::OnScreen(finger.StartScreenPosition, finger.ScreenPosition,
-                                engine::Vector2(float(engine::Screen::Width()), float(engine::Screen::Height())));
+    const engine::Swipe swipe = engine::Swipe::OnScreen(
+        finger.StartScreenPosition, finger.ScreenPosition,
+        engine::Vector2(float(engine::Screen::Width()), float(engine::Screen::Height())));
     if (!swipe.Exceeds(SwipeLength)) return;
     if (swipe.Delta.x > 0)
         m_currentPage->LastPage();

@@ -42,19 +42,20 @@ TEST_F(SceneBehavioursTest, AutoDesactiveOnRealTimeGoesWhilePausedOnGameTimeItWa
         a->Init();
         return &a->GetGameObject();
     };
-    GameObject* real = make(true);
-    GameObject* game = make(false);
+    make(true);
+    make(false);
+    // Gone objects are freed at the end of their frame: look them up by name.
     Time::SetTimeScale(0);
     Step(29);
-    EXPECT_FALSE(real->IsDestroyed());
+    EXPECT_NE(engine->Find("Real"), nullptr);
     Step(2);
-    EXPECT_TRUE(real->IsDestroyed());
+    EXPECT_EQ(engine->Find("Real"), nullptr);
     Step(60);
-    EXPECT_FALSE(game->IsDestroyed());
+    EXPECT_NE(engine->Find("Game"), nullptr);
     Time::SetTimeScale(1);
     StepSeconds(0.5);
     Step();
-    EXPECT_TRUE(game->IsDestroyed());
+    EXPECT_EQ(engine->Find("Game"), nullptr);
 }
 
 TEST_F(SceneBehavioursTest, AutoDesactiveGoesOnItsAnimationEventOrWhenSwitchedOff) {
@@ -72,12 +73,11 @@ TEST_F(SceneBehavioursTest, AutoDesactiveGoesOnItsAnimationEventOrWhenSwitchedOf
 }
 
 TEST_F(SceneBehavioursTest, AutoDestroyCountsFromItsFirstFrame) {
-    GameObject* go = engine->CreateGameObject("Spark");
-    go->AddComponent<AutoDestroy>()->delay = 0.3f;
+    engine->CreateGameObject("Spark")->AddComponent<AutoDestroy>()->delay = 0.3f;
     StepSeconds(0.28);
-    EXPECT_FALSE(go->IsDestroyed());
+    EXPECT_NE(engine->Find("Spark"), nullptr);
     StepSeconds(0.05);
-    EXPECT_TRUE(go->IsDestroyed());
+    EXPECT_EQ(engine->Find("Spark"), nullptr);
 }
 
 TEST_F(SceneBehavioursTest, CustomGravityAcceleratesAnyMassAlike) {
@@ -188,11 +188,13 @@ TEST_F(SceneBehavioursTest, SmallHelpersSetWhatTheySay) {
     platform::Application::ResetForTests();
     RateEvent().Run();
     ASSERT_EQ(platform::Application::OpenedUrls().size(), 1u);
-    EXPECT_EQ(platform::Application::OpenedUrls()[0], "market://details?id=" + platform::Application::Identifier());
+    EXPECT_EQ(platform::Application::OpenedUrls()[0],
+              "market://details?id=" + platform::Application::Identifier());
 }
 
 TEST_F(SceneBehavioursTest, AnimStartRandomStartsWithinItsRange) {
-    WriteContent("Animators/Crowd", R"({"defaultState": "Idle", "states": [{"name": "Idle", "length": 2, "loop": true},
+    WriteContent("Animators/Crowd",
+                 R"({"defaultState": "Idle", "states": [{"name": "Idle", "length": 2, "loop": true},
                                                                            {"name": "Cheer", "length": 2, "loop": true}]})");
     for (int i = 0; i < 8; ++i) {
         GameObject* go = engine->CreateGameObject("Fan");

@@ -8,9 +8,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "foundation/AnimationEvent.h"
 #include "foundation/ObjectOnScreenBorderEvent.h"
 #include "foundation/RendererVisibleEvent.h"
-#include "foundation/AnimationEvent.h"
 
 using namespace engine;
 
@@ -52,7 +52,8 @@ class SceneEventsTest : public EngineFixture {
           {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}]},
           {"name": "Log", "components": [{"type": "FoundationEventLog"}]},
           {"name": "Thing", "position": [)" +
-                                        std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) +
+                                        std::to_string(at.x) + "," + std::to_string(at.y) + "," +
+                                        std::to_string(at.z) +
                                         R"(], "components": [
             {"type": "Renderer", "Size": [0.5, 0.5, 0.5]},
             {"type": "ObjectOnScreenBorderEvent", "BorderMargin": 0.1,
@@ -126,6 +127,20 @@ TEST_F(SceneEventsTest, VisibilityFollowsTheCamerasViewAndTheSwitches) {
     Step();
     EXPECT_EQ(Only({"seen", "gone"}), (Calls{"seen", "gone", "seen", "gone", "seen", "gone"}));
     EXPECT_FALSE(thing->GetComponent<RendererVisibleEvent>()->UseBoundTestInEditor);
+}
+
+TEST_F(SceneEventsTest, ARendererNobodyWatchesIsJudgedWhenAsked) {
+    Load({0, 0, 10});
+    GameObject* plain = engine->CreateGameObject("Plain");
+    auto* r = plain->AddComponent<Renderer>();
+    plain->GetTransform().SetPosition({0, 0, 10});
+    EXPECT_FALSE(r->IsWatched());
+    EXPECT_TRUE(r->IsVisible());  // at once, without a frame
+    plain->GetTransform().SetPosition({0, 0, -10});
+    EXPECT_FALSE(r->IsVisible());
+    // A listener added after the renderer makes it watched.
+    plain->AddComponent<RendererVisibleEvent>();
+    EXPECT_TRUE(r->IsWatched());
 }
 
 // A real animator whose clip events call the relay's operations by name.

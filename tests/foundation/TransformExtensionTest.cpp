@@ -28,7 +28,8 @@ TEST_F(TransformExtensionTest, GetAllChildrenPopsTheLastChildsSubtreeFirst) {
     Transform& a = Make("A", &root);
     Make("A1", &a);
     Make("B", &root);
-    EXPECT_EQ(Names(TransformExtension::GetAllChildren(root)), (std::vector<std::string>{"root", "B", "A", "A1"}));
+    EXPECT_EQ(Names(TransformExtension::GetAllChildren(root)),
+              (std::vector<std::string>{"root", "B", "A", "A1"}));
     Transform& leaf = Make("leaf");
     EXPECT_EQ(Names(TransformExtension::GetAllChildren(leaf)), (std::vector<std::string>{"leaf"}));
 }

@@ -59,6 +59,26 @@ TEST_F(CameraEffectsTest, OrbitCameraNeverPitchesAboveItsLimit) {
     EXPECT_NEAR(glm::distance(cam->GetTransform().Position(), target->GetTransform().Position()), orbit->distance, 1e-3);
 }
 
+TEST_F(CameraEffectsTest, OrbitCameraTurnsByTheDragOfOneFingerAndNotOfTwo) {
+    auto* target = engine->CreateGameObject("target");
+    auto* orbit = engine->CreateGameObject("cam")->AddComponent<OrbitCamera>();
+    orbit->target = target;
+    Step();
+    engine::Input::Press(4, {300, 300});
+    Step();
+    const float before = orbit->x;
+    engine::Input::Move(4, {330, 300});
+    Step();
+    EXPECT_NEAR(orbit->x - before, 30 * orbit->xSpeed / 60.f, 1e-3f);
+    // A second finger down: a pinch, which does not turn the camera.
+    engine::Input::Press(5, {600, 600});
+    Step();
+    const float pinched = orbit->x;
+    engine::Input::Move(4, {400, 300});
+    Step();
+    EXPECT_EQ(orbit->x, pinched);
+}
+
 TEST_F(CameraEffectsTest, LaunchLoadsMainAfterHalfASecondAndTwoFramesThenLeaves) {
     WriteContent("Scenes/Launch", R"({"objects": [{"name": "Launch", "components": [{"type": "Launch"}]}]})");
     WriteContent("Scenes/Main", R"({"objects": [{"name": "MainThing"}]})");

@@ -52,7 +52,8 @@ TEST_F(PaintRenderTest, TheStripOnScreenShowsTheCoverageTheCounterReads) {
     auto& brush = engine->Find("Brush")->GetTransform();
     engine::Camera* camera = engine::Camera::Main();
     // The strip's box on screen, a pixel inside its edges.
-    const engine::Vector3 lo = camera->WorldToScreenPoint({-2, -0.5f, 0}), hi = camera->WorldToScreenPoint({2, 0.5f, 0});
+    const engine::Vector3 lo = camera->WorldToScreenPoint({-2, -0.5f, 0}),
+                          hi = camera->WorldToScreenPoint({2, 0.5f, 0});
     const int x0 = int(lo.x) + 2, y0 = int(lo.y) + 2, x1 = int(hi.x) - 2, y1 = int(hi.y) - 2;
     ASSERT_GT(x1 - x0, 50);
 
@@ -64,7 +65,8 @@ TEST_F(PaintRenderTest, TheStripOnScreenShowsTheCoverageTheCounterReads) {
     EXPECT_GT(coverage, 0.4f);
     EXPECT_LT(coverage, 0.75f);
     EXPECT_NEAR(BrightShare(x0, y0, x1, y1), coverage, 0.03f);
-    if (const char* shot = std::getenv("GAMENIGHT_TEST_SHOTS")) m_window.SavePng(std::string(shot) + "/paint.png");
+    if (const char* shot = std::getenv("GAMENIGHT_TEST_SHOTS"))
+        m_window.SavePng(std::string(shot) + "/paint.png");
     // The wiped left end shows the background, the untouched right end the paint.
     EXPECT_LT(Brightness(x0 + 3, (y0 + y1) / 2), 30);
     EXPECT_GT(Brightness(x1 - 3, (y0 + y1) / 2), 150);

@@ -5,8 +5,10 @@
 
 #include "ScreensFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameflow/Level.h"
 #include "screens/CompleteScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/ReviveScreen.h"
@@ -121,10 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReviveRefusedTest,
 TEST_F(ReviveScreenTest, TheFailStageCountsDownInWholeSecondsAndTheEnemyFiresBeforeTheNextLevel) {
     SetAds(1, 1, 2, R"(, "revive_ruler": "1")");
     GamePlay& game = StartGame(4);
+    auto* levelLight = game.Level->GetGameObject().AddComponent<engine::Light>();
     game.GameFail();
     StepSeconds(0.35);
     auto* screen = Live<ReviveScreen2>();
     ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(levelLight->IsEnabled()) << "the level's lights go off with its cameras";
     EXPECT_EQ(screen->GetGameObject().GetTransform().Root().Position(), engine::Vector3(500, 0, 0));
     EXPECT_EQ(Live<ReviveScreen>(), screen) << "no revive screen of the screen manager";
     EXPECT_FALSE(Screens().GameScreen->GetGameObject().ActiveSelf());

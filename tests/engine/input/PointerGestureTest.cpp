@@ -63,7 +63,8 @@ TEST_F(PointerGestureTest, HoldCountsRealTimeEvenWhilePausedAndADragIsNoHold) {
     EXPECT_FALSE(p.gesture.IsHolding(Time::RealtimeSinceStartup()));
     Step(11);
     EXPECT_TRUE(p.gesture.IsHolding(Time::RealtimeSinceStartup()));
-    EXPECT_NEAR(p.gesture.HeldSeconds(Time::RealtimeSinceStartup()), Time::RealtimeSinceStartup() - pressed, 1e-6);
+    EXPECT_NEAR(p.gesture.HeldSeconds(Time::RealtimeSinceStartup()), Time::RealtimeSinceStartup() - pressed,
+                1e-6);
     Input::Move(0, {300, 340});
     Step();
     EXPECT_FALSE(p.gesture.IsHolding(Time::RealtimeSinceStartup()));
@@ -80,12 +81,10 @@ TEST(Swipe, DirectionByTheLargerAxisOnlyPastTheThreshold) {
         SwipeDirection expected;
     };
     const Case cases[] = {
-        {{0, 0}, {50, 10}, 40, SwipeDirection::Right},
-        {{0, 0}, {-50, 10}, 40, SwipeDirection::Left},
-        {{0, 0}, {10, 60}, 40, SwipeDirection::Up},
-        {{0, 0}, {-10, -60}, 40, SwipeDirection::Down},
-        {{0, 0}, {30, 20}, 40, SwipeDirection::None},  // 36 px: too short
-        {{0, 0}, {40, 0}, 40, SwipeDirection::None},   // exactly the threshold is not past it
+        {{0, 0}, {50, 10}, 40, SwipeDirection::Right},  {{0, 0}, {-50, 10}, 40, SwipeDirection::Left},
+        {{0, 0}, {10, 60}, 40, SwipeDirection::Up},     {{0, 0}, {-10, -60}, 40, SwipeDirection::Down},
+        {{0, 0}, {30, 20}, 40, SwipeDirection::None},    // 36 px: too short
+        {{0, 0}, {40, 0}, 40, SwipeDirection::None},     // exactly the threshold is not past it
         {{0, 0}, {30, -30}, 40, SwipeDirection::Right},  // a tie reads as horizontal
     };
     for (const Case& c : cases)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "AllocationCounter.h"
 #include "EngineFixture.h"
 #include "engine/math/CatmullRomSpline.h"
 #include "engine/math/SplineFollower.h"
@@ -127,6 +128,20 @@ TEST_F(SplineFollowerTest, JumpsToTheNearestPointAndStopsAtTheEndOfAnOpenPath) {
     StepSeconds(10);
     EXPECT_EQ(f.GetPercent(), 0.0);
     ExpectNear(f.GetTransform().Position(), Vector3(11, 0, 1));
+}
+
+TEST_F(SplineFollowerTest, FollowingAMovingPathAllocatesNothingOnceWarm) {
+    SplineFollower& f = Make(2, true);
+    f.Follow = true;
+    Transform& path = f.Spline->GetTransform();
+    Step(3);
+    const uint64_t before = testing_support::AllocationCount();
+    for (int i = 0; i < 60; ++i) {
+        path.SetPosition({10, 0, 0.01f * float(i)});  // the world curve is sampled again each frame
+        Step();
+        (void)f.Spline->Project({0, 0, 0});
+    }
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
 }
 
 }  // namespace
