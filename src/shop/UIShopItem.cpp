@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/GAWrapper.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,10 +23,6 @@ void Show(engine::Component* c, bool active) {
     if (c) c->GetGameObject().SetActive(active);
 }
 }  // namespace
-
-void UIShopItem::OnDestroy() {
-    *m_alive = false;
-}
 
 void UIShopItem::SetActive(engine::GameObject* go, bool active) {
     if (go) go->SetActive(active);
@@ -172,11 +169,11 @@ void UIShopItem::WatchVideo() {
     // One request at a time for the whole screen: a second tap must not pay out twice.
     if (shop && shop->IsVideoRequesting()) return;
     if (shop) shop->SetVideoRequesting(true);
-    std::shared_ptr<bool> alive = m_alive;
     ShopItemData* item = m_ShopItemData;
+    // The video may end after the shop is closed.
     ScreenAds::ShowRewardedVideo(
-        [this, alive, item](bool isShowSucc, bool isRewarded, Advertiser) {
-            if (!*alive) return;
+        [this, self = engine::ObjectHandle(this), item](bool isShowSucc, bool isRewarded, Advertiser) {
+            if (!self) return;
             if (ShopScreen* s = m_page ? m_page->GetShop() : nullptr) s->SetVideoRequesting(false);
             // The cell may show another item by now; the video paid for the one it was asked for.
             if (!isShowSucc || !isRewarded || item != m_ShopItemData || !item->Lock) return;

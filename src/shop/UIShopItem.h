@@ -5,8 +5,6 @@
 // stores every change, a plain choice of an unlocked item included, so that the choice survives a
 // restart and agrees with the profile's CarSkin.
 
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "shop/ShopType.h"
 
@@ -41,8 +39,6 @@ class UIShopItem : public engine::Component {
     ShopControlData* m_ShopControlData = nullptr;
     bool IsSelect = false;
 
-    void OnDestroy() override;
-
     void OnClick();
     void SetData(ShopPage* page, ShopCars* cars, ShopCarData* car);
     void SetData(ShopPage* page, ShopCars* cars, ShopCarData* car, ShopColourData* colour);
@@ -58,5 +54,4 @@ class UIShopItem : public engine::Component {
     void HideButtons();
     void SendVideoAnalytics();
     void SetActive(engine::GameObject* go, bool active);
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
