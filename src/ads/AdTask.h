@@ -43,6 +43,6 @@ class AdTask : public std::enable_shared_from_this<AdTask> {
     Advertiser m_ad = Advertiser::None;
     bool m_isShowSucc = false;
     bool m_isRewarded = false;
-    engine::ObjectHandle<AdTaskHost> m_host;
     engine::RoutineHandle m_timeout;
+    engine::ObjectHandle<AdTaskHost> m_host;
 };
