@@ -75,6 +75,8 @@ public:
 
     // Two handles are equal when they were made from the same object (or both empty).
     bool operator==(const ObjectHandle& other) const = default;
+    // Whether the handle resolves to object; an empty one equals nullptr.
+    bool operator==(const T* object) const { return Get() == object; }
 
     uint32_t Slot() const { return m_slot; }
     uint32_t Generation() const { return m_generation; }

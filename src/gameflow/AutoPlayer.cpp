@@ -12,7 +12,7 @@ void AutoPlayer::LateUpdate() {
     m_screenBot->Tick(GetEngine());
     GamePlay* game = GamePlay::Instance;
     if (!game || !game->Level || game->Level->IsDestroyed()) return;
-    if (game->Level != m_botLevel.Get()) {
+    if (game->Level != m_botLevel) {
         m_botLevel = game->Level;
         if (m_bot) m_bot->ReleaseAll();
         BotSettings s = Settings;

@@ -124,6 +124,9 @@ TEST_F(ObjectHandleTest, AHandleToAFreedSlotDoesNotResolveToTheObjectThatReusesI
     engine::ObjectHandle<engine::GameObject> fresh(second);
     ASSERT_EQ(fresh.Slot(), old.Slot()) << "the freed slot is the next one taken";
     EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_FALSE(old == second) << "the old handle does not read as the new object";
+    EXPECT_TRUE(second != old);
+    EXPECT_TRUE(fresh == second);
     EXPECT_NE(old, fresh);
     EXPECT_EQ(fresh.Get(), second);
     EXPECT_EQ(engine::ObjectHandle<engine::GameObject>(second), fresh);
