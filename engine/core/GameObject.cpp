@@ -7,12 +7,6 @@
 
 namespace engine {
 
-namespace {
-uint64_t g_nextId = 1;
-}
-
-Object::Object() : m_id(g_nextId++) {}
-
 GameObject::GameObject(Engine& engine, std::string name) : m_engine(engine), m_transform(*this) {
     m_name = std::move(name);
 }

@@ -2,7 +2,8 @@
 // A scene object: a name, tag, layer and activation, one Transform and a list of components.
 //
 // Objects are created by the Engine (CreateGameObject, Instantiate, scene loads) and owned by it;
-// game code holds plain pointers, valid until the end of the frame in which the object is destroyed.
+// game code holds plain pointers, valid until the end of the frame in which the object is destroyed,
+// and an ObjectHandle where a reference must outlive that.
 
 #include <memory>
 #include <string>

@@ -1,10 +1,13 @@
 #pragma once
 // Delayed calls of named operations, on scaled game time. Several pending calls of one operation
-// may coexist; cancelling removes them all.
+// may coexist; cancelling removes them all. A call holds its host by handle: once the host is
+// destroyed its calls never run, even before the engine has cancelled them.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/ObjectHandle.h"
 
 namespace engine {
 
@@ -26,7 +29,7 @@ public:
 
 private:
     struct Call {
-        Component* host;
+        ObjectHandle<Component> host;
         const OpInfo* op;
         double due;
         uint64_t minFrame;

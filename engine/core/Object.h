@@ -2,7 +2,9 @@
 // Base of everything that lives in a scene: a name, an id and the "destroyed" mark.
 //
 // Destroy is deferred to the end of the frame; until then the object still answers queries, but
-// IsDestroyed() is true and the engine gives it no further Start, Update or physics calls.
+// IsDestroyed() is true and the engine gives it no further Start, Update or physics calls. Whatever
+// must reach an object beyond the current frame holds an ObjectHandle (ObjectHandle.h), which reads
+// as empty once the object is destroyed.
 
 #include <cstdint>
 #include <string>
@@ -11,7 +13,7 @@ namespace engine {
 
 class Object {
 public:
-    virtual ~Object() = default;
+    virtual ~Object();
 
     const std::string& GetName() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
@@ -28,7 +30,10 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    template <typename T>
+    friend class ObjectHandle;
     uint64_t m_id;
+    uint32_t m_slot;  // in the table behind the handles
     bool m_destroyed = false;
 };
 

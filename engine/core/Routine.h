@@ -11,13 +11,16 @@
 //
 // A routine runs synchronously up to its first wait when started. Waits resume in the routines step
 // of a later frame (end-of-frame waits in the same frame's last step). A routine stops when its host
-// is destroyed or switched off, or by StopRoutine; stopping never resumes it again.
+// is destroyed (from the moment Destroy marks it) or switched off, or by StopRoutine; stopping never
+// resumes it again.
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/ObjectHandle.h"
 
 namespace engine {
 
@@ -77,7 +80,7 @@ private:
 // Shared by a routine and the routines it awaits; owned by the engine's routine scheduler.
 struct RoutineState {
     uint64_t id = 0;
-    class Component* host = nullptr;
+    ObjectHandle<Object> host;  // the hosting component
     Routine::Handle root;
     Routine::Handle leaf;  // the innermost routine, the one to resume
     WaitKind wait = WaitKind::None;

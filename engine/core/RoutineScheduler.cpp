@@ -28,7 +28,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     if (!routine.Valid()) return {};
     auto state = std::make_unique<RoutineState>();
     state->id = m_nextId++;
-    state->host = &host;
+    state->host = ObjectHandle<Object>(&host);
     state->root = routine.Release();
     state->leaf = state->root;
     state->root.promise().state = state.get();
@@ -60,8 +60,9 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
+    const ObjectHandle<Object> h(const_cast<Component*>(&host));
     for (auto& s : m_states)
-        if (s->host == &host) {
+        if (s->host == h) {
             s->stopped = true;
             m_needsSweep = true;
         }
@@ -75,6 +76,13 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 size_t RoutineScheduler::Count() const {
     return std::count_if(m_states.begin(), m_states.end(), [](auto& s) { return !s->stopped; });
+}
+
+bool RoutineScheduler::HostLives(RoutineState& s) {
+    if (s.host) return true;
+    s.stopped = true;
+    m_needsSweep = true;
+    return false;
 }
 
 bool RoutineScheduler::Due(const RoutineState& s) const {
@@ -93,7 +101,7 @@ void RoutineScheduler::ResumeDue() {
     // Routines started during this pass are appended and checked too; their waits end later.
     for (size_t i = 0; i < m_states.size(); ++i) {
         RoutineState& s = *m_states[i];
-        if (s.stopped || s.running || !Due(s)) continue;
+        if (s.stopped || s.running || !HostLives(s) || !Due(s)) continue;
         Run(s);
     }
     if (m_needsSweep) Sweep();
@@ -102,7 +110,7 @@ void RoutineScheduler::ResumeDue() {
 void RoutineScheduler::ResumeEndOfFrame() {
     for (size_t i = 0; i < m_states.size(); ++i) {
         RoutineState& s = *m_states[i];
-        if (s.stopped || s.running || s.wait != WaitKind::EndOfFrame) continue;
+        if (s.stopped || s.running || s.wait != WaitKind::EndOfFrame || !HostLives(s)) continue;
         Run(s);
     }
     if (m_needsSweep) Sweep();

@@ -35,6 +35,8 @@ private:
     void Run(RoutineState& s);
     void Sweep();
     bool Due(const RoutineState& s) const;
+    // False, and the routine stopped, once its host is destroyed.
+    bool HostLives(RoutineState& s);
 
     const Clock& m_clock;
     std::vector<std::unique_ptr<RoutineState>> m_states;

@@ -2,6 +2,9 @@
 // One ad network: it starts the network's SDK and owns the network's units, grouped by placement.
 // Until the SDK reports a successful start it offers no units, so requests made meanwhile end with
 // nothing shown. The orchestrator creates one provider per registered kind and runs its Init routine.
+// The orchestrator holds its providers, and each provider its units, by shared pointer only so that
+// an SDK callback can hold a weak one: a callback that comes after the provider or the unit is gone
+// finds it expired.
 
 #include <map>
 #include <memory>
@@ -9,13 +12,14 @@
 
 #include "ads/AdPlacement.h"
 #include "ads/AdSdkParam.h"
-#include "ads/AdUnit.h"
 #include "ads/Advertiser.h"
 #include "engine/core/Routine.h"
 
-class AdProvider {
+class AdUnit;
+
+class AdProvider : public std::enable_shared_from_this<AdProvider> {
   public:
-    std::map<AdPlacement, std::vector<std::unique_ptr<AdUnit>>> Units;
+    std::map<AdPlacement, std::vector<std::shared_ptr<AdUnit>>> Units;
     bool IsIniting = false;
     bool IsInited = false;
 

@@ -1,6 +1,5 @@
 #include "ads/AdTask.h"
 
-#include "ads/Ads.h"
 #include "ads/Logger.h"
 
 namespace {
@@ -9,14 +8,14 @@ const char* Flag(bool b) {
 }
 }  // namespace
 
-AdTask::AdTask(AdFormat format, AdUnit* startUnit, AdCallback cb)
-    : Format(format), Callback(std::move(cb)), Unit(startUnit) {}
+AdTask::AdTask(AdFormat format, AdUnit* startUnit, AdCallback cb, AdTaskHost& host)
+    : Format(format), Callback(std::move(cb)), Unit(startUnit), m_host(&host) {}
 
 void AdTask::Next() {
     // A task whose result is fixed (by a time-out, say) must not try further units: the ad they showed
     // would have nobody to report to.
-    if (m_isFinished || !Ads::Instance) return;
-    Ads::Instance->StartRoutine(Ads::Instance->NextCo(shared_from_this()));
+    if (m_isFinished) return;
+    if (AdTaskHost* host = m_host.Get()) host->StepLater(shared_from_this());
 }
 
 void AdTask::OnFinished(Advertiser ad, bool isShowSucc, bool isRewarded) {
@@ -27,7 +26,7 @@ void AdTask::OnFinished(Advertiser ad, bool isShowSucc, bool isRewarded) {
     m_isRewarded = isRewarded;
     Logger::Log("AdTask:OnFinished(" + AdvertiserName(ad) + ", " + Flag(isShowSucc) + ", " +
                 Flag(isRewarded) + ")");
-    if (Ads::Instance) Ads::Instance->StartRoutine(Ads::Instance->DeliverCo(shared_from_this()));
+    if (AdTaskHost* host = m_host.Get()) host->DeliverLater(shared_from_this());
 }
 
 void AdTask::OnAdCompletedSuccess(Advertiser ad) {

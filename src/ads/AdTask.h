@@ -3,13 +3,16 @@
 // chain being tried. Units call Next() when they cannot show and OnFinished when their ad was shown
 // or closed; the steps and the delivery of the result run one frame later on the orchestrator, and
 // the result is fixed once: later reports, and steps asked for after it, change nothing. Owned by the
-// orchestrator's task list until delivered; a unit showing for it holds it too.
+// orchestrator's task list until delivered; a unit showing for it holds it too. The steps and the
+// delivery run on the host (the orchestrator), reached by handle: once it is gone they do not run.
 
 #include <memory>
 
 #include "ads/AdCallback.h"
 #include "ads/AdFormat.h"
+#include "ads/AdTaskHost.h"
 #include "ads/Advertiser.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Routine.h"
 
 class AdUnit;
@@ -20,7 +23,7 @@ class AdTask : public std::enable_shared_from_this<AdTask> {
     AdCallback Callback;
     AdUnit* Unit;
 
-    AdTask(AdFormat format, AdUnit* startUnit, AdCallback cb);
+    AdTask(AdFormat format, AdUnit* startUnit, AdCallback cb, AdTaskHost& host);
 
     void Next();
     void OnFinished(Advertiser ad, bool isShowSucc, bool isRewarded);
@@ -50,4 +53,5 @@ class AdTask : public std::enable_shared_from_this<AdTask> {
     bool m_showing = false;
     bool m_rewardReported = false;
     engine::RoutineHandle m_timeout;
+    engine::ObjectHandle<AdTaskHost> m_host;
 };

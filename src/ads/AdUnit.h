@@ -2,7 +2,8 @@
 // One ad slot of a network (a banner, interstitial or rewarded video placement id): it knows whether
 // an ad is ready, how to show it and how to report the outcome to the task it shows for. A unit holds
 // at most one task; the handler that finishes or passes the task on clears it, so later events of the
-// same slot find no task. NextUnit links the units of the chain being walked.
+// same slot find no task. NextUnit links the units of the chain being walked. Its provider owns it
+// (see AdProvider).
 
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@
 class AdProvider;
 class AdTask;
 
-class AdUnit {
+class AdUnit : public std::enable_shared_from_this<AdUnit> {
   public:
     ::AdProvider* AdProvider = nullptr;
     AdUnit* NextUnit = nullptr;
@@ -33,9 +34,4 @@ class AdUnit {
     void FinishTask(bool isRewarded);
     // Passes the held task on to the next unit and forgets it.
     void PassOnTask();
-    // Lives as long as the unit: SDK events queued for a unit that is gone find it expired.
-    std::weak_ptr<void> Alive() const { return m_alive; }
-
-  private:
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -246,10 +246,18 @@ void Ads::LoadIfNoAdsSchedule() {
 }
 
 void Ads::StartTask(AdFormat format, AdUnit* head, AdCallback callback) {
-    auto task = std::make_shared<AdTask>(format, head, std::move(callback));
+    auto task = std::make_shared<AdTask>(format, head, std::move(callback), *this);
     m_tasks.push_back(task);
     task->Next();
     task->m_timeout = StartRoutine(TimeoutCo(task));
+}
+
+void Ads::StepLater(std::shared_ptr<AdTask> task) {
+    StartRoutine(NextCo(std::move(task)));
+}
+
+void Ads::DeliverLater(std::shared_ptr<AdTask> task) {
+    StartRoutine(DeliverCo(std::move(task)));
 }
 
 engine::Routine Ads::NextCo(std::shared_ptr<AdTask> task) {

@@ -20,15 +20,15 @@
 #include "ads/AdPlacement.h"
 #include "ads/AdSdkParam.h"
 #include "ads/AdSdkParamFactoryAttribute.h"
+#include "ads/AdTaskHost.h"
 #include "ads/Advertiser.h"
-#include "engine/core/Component.h"
 
 class AdProvider;
 class AdTask;
 class AdUnit;
 class ThirdPartAsset;
 
-class Ads : public engine::Component {
+class Ads : public AdTaskHost {
   public:
     static Ads* Instance;
     static bool CanShowBanner;
@@ -69,6 +69,8 @@ class Ads : public engine::Component {
     void PlayedInterstitialAds(int currentLevel);
     void InitControl();
     void OnTaskCompleted(AdTask* task);
+    void StepLater(std::shared_ptr<AdTask> task) override;
+    void DeliverLater(std::shared_ptr<AdTask> task) override;
 
     // The chain head for placement, with each unit's NextUnit linked; nullptr when no unit is offered.
     AdUnit* GetUnits(AdPlacement placement);
@@ -81,7 +83,7 @@ class Ads : public engine::Component {
     // Now on the clock that pacing measures with.
     static double PacingNow();
 
-    const std::vector<std::unique_ptr<AdProvider>>& Providers() const { return m_providers; }
+    const std::vector<std::shared_ptr<AdProvider>>& Providers() const { return m_providers; }
     const std::vector<std::shared_ptr<AdTask>>& Tasks() const { return m_tasks; }
     int LastInterstitialLevel() const { return m_lastInterstitialLevel; }
     double StartTime() const { return m_startTime; }
@@ -101,7 +103,6 @@ class Ads : public engine::Component {
     static void ResetForTests();
 
   private:
-    friend class AdTask;
     void StartTask(AdFormat format, AdUnit* head, AdCallback callback);
     void InitProviders();
     engine::Routine NextCo(std::shared_ptr<AdTask> task);
@@ -110,7 +111,7 @@ class Ads : public engine::Component {
     // Fixes the task's result without its unit's report (time-out or lost close).
     void EndWithoutUnit(AdTask& task, bool shown);
 
-    std::vector<std::unique_ptr<AdProvider>> m_providers;
+    std::vector<std::shared_ptr<AdProvider>> m_providers;
     std::vector<std::shared_ptr<AdTask>> m_tasks;
     double m_startTime = 3.4028234663852886e38;
     int m_lastInterstitialLevel = -100;

@@ -3,6 +3,7 @@
 #include "ads/Ads.h"
 #include "analytics/GAWrapper.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
 
 BannerAd* BannerAd::Instance = nullptr;
@@ -34,9 +35,9 @@ void BannerAd::Require() {
         OnBanner(false, Advertiser::None);
         return;
     }
-    BannerAd* self = this;
-    Ads::Instance->ShowBanner([self](bool isShowSucc, bool, Advertiser ad) {
-        if (Instance == self) self->OnBanner(isShowSucc, ad);
+    // The answer may come after this keeper is gone.
+    Ads::Instance->ShowBanner([self = engine::ObjectHandle(this)](bool isShowSucc, bool, Advertiser ad) {
+        if (BannerAd* banner = self.Get()) banner->OnBanner(isShowSucc, ad);
     });
 }
 

@@ -12,7 +12,8 @@ using Sdk = platform::AdMediationSdk;
 engine::Routine TopOn::Init(AdSdkParam param) {
     IsIniting = true;
     Sdk::SetDebugLog(ThirdPartAsset::Current().DebugLog);
-    std::weak_ptr<int> alive = m_alive;
+    // The SDK may answer after the provider is gone.
+    std::weak_ptr<AdProvider> alive = weak_from_this();
     Sdk::GetUserLocation([this, alive](int location) {
         if (!alive.expired()) didGetUserLocation(location);
     });
@@ -22,13 +23,13 @@ engine::Routine TopOn::Init(AdSdkParam param) {
     for (auto& [placement, ids] : param.Units) {
         auto& list = Units[placement];
         for (const std::string& id : ids) {
-            std::unique_ptr<AdUnit> unit;
+            std::shared_ptr<AdUnit> unit;
             if (placement == AdPlacement::Banner)
-                unit = std::make_unique<TopOnBanner>();
+                unit = std::make_shared<TopOnBanner>();
             else if (placement == AdPlacement::Interstitial)
-                unit = std::make_unique<TopOnInterstitial>();
+                unit = std::make_shared<TopOnInterstitial>();
             else
-                unit = std::make_unique<TopOnRewardedVideo>();
+                unit = std::make_shared<TopOnRewardedVideo>();
             unit->Init(id, this);
             list.push_back(std::move(unit));
         }
@@ -45,7 +46,7 @@ engine::Routine TopOn::Init(AdSdkParam param) {
 }
 
 void TopOn::StartSdk(const AdSdkParam& param) {
-    std::weak_ptr<int> alive = m_alive;
+    std::weak_ptr<AdProvider> alive = weak_from_this();
     Sdk::InitListener listener;
     listener.initSuccess = [this, alive] {
         if (!alive.expired()) initSuccess();
@@ -82,31 +83,5 @@ void TopOn::LoadIfNoAds() {
     for (auto& [placement, units] : Units) {
         if (int(placement) > int(AdPlacement::Interstitial)) continue;
         for (auto& unit : units) unit->LoadIfNoAds();
-    }
-}
-
-bool TopOn::LogAdSourceEvent(const platform::AdSdkEvent& e) {
-    using Kind = platform::AdSdkEvent::Kind;
-    switch (e.kind) {
-        case Kind::SourceAttempt:
-            Logger::Log("Developer startLoadingADSource------");
-            return true;
-        case Kind::SourceFilled:
-            Logger::Log("Developer finishLoadingADSource------");
-            return true;
-        case Kind::SourceFail:
-            Logger::Log("Developer failToLoadADSource------");
-            return true;
-        case Kind::BiddingAttempt:
-            Logger::Log("Developer startBiddingADSource------");
-            return true;
-        case Kind::BiddingFilled:
-            Logger::Log("Developer finishBiddingADSource------");
-            return true;
-        case Kind::BiddingFail:
-            Logger::Log("Developer failBiddingADSource------");
-            return true;
-        default:
-            return false;
     }
 }

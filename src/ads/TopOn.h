@@ -11,10 +11,6 @@
 
 #include "ads/AdProvider.h"
 
-namespace platform {
-struct AdSdkEvent;
-}
-
 class TopOn : public AdProvider {
   public:
     static constexpr float InitRetrySeconds = 30;
@@ -29,10 +25,6 @@ class TopOn : public AdProvider {
     void initSuccess();
     void initFail(const std::string& message);
 
-    // Logs the six ad-source events that every unit kind hears; false for any other event.
-    static bool LogAdSourceEvent(const platform::AdSdkEvent& e);
-
   private:
     void StartSdk(const AdSdkParam& param);
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -1,9 +1,8 @@
 #include "ads/TopOnBanner.h"
 
-#include "ads/AdMainThread.h"
 #include "ads/AdTask.h"
 #include "ads/Logger.h"
-#include "ads/TopOn.h"
+#include "ads/TopOnEvents.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/device/DeviceInfo.h"
 
@@ -16,13 +15,7 @@ TopOnBanner::~TopOnBanner() {
 
 void TopOnBanner::Init(const std::string& unitId, ::AdProvider* provider) {
     AdBannerUnit::Init(unitId, provider);
-    std::weak_ptr<void> alive = Alive();
-    m_subscription =
-        Sdk::Subscribe(platform::AdSdkFormat::Banner, [this, alive](const platform::AdSdkEvent& e) {
-            AdMainThread::Run([this, alive, e] {
-                if (!alive.expired()) OnEvent(e);
-            });
-        });
+    m_subscription = TopOnEvents::Subscribe(platform::AdSdkFormat::Banner, *this);
     Sdk::BannerExtras extras;
     extras.width = platform::DeviceInfo::ScreenWidth();
     extras.height = 150;
@@ -59,7 +52,7 @@ void TopOnBanner::onAdCloseButtonTapped(const std::string& placementId) {
 }
 
 void TopOnBanner::OnEvent(const platform::AdSdkEvent& e) {
-    if (TopOn::LogAdSourceEvent(e)) return;
+    if (TopOnEvents::LogAdSourceEvent(e)) return;
     const bool mine = e.placementId == UnitId && Task;
     switch (e.kind) {
         case Kind::Impression:

@@ -1,9 +1,8 @@
 #include "ads/TopOnRewardedVideo.h"
 
-#include "ads/AdMainThread.h"
 #include "ads/AdTask.h"
 #include "ads/Logger.h"
-#include "ads/TopOn.h"
+#include "ads/TopOnEvents.h"
 #include "platform/ads/AdMediationSdk.h"
 
 using Sdk = platform::AdMediationSdk;
@@ -15,13 +14,7 @@ TopOnRewardedVideo::~TopOnRewardedVideo() {
 
 void TopOnRewardedVideo::Init(const std::string& unitId, ::AdProvider* provider) {
     AdRewardedVideoUnit::Init(unitId, provider);
-    std::weak_ptr<void> alive = Alive();
-    m_subscription =
-        Sdk::Subscribe(platform::AdSdkFormat::RewardedVideo, [this, alive](const platform::AdSdkEvent& e) {
-            AdMainThread::Run([this, alive, e] {
-                if (!alive.expired()) OnEvent(e);
-            });
-        });
+    m_subscription = TopOnEvents::Subscribe(platform::AdSdkFormat::RewardedVideo, *this);
     Sdk::AddAutoLoadRewardedVideo({UnitId});
 }
 
@@ -46,7 +39,7 @@ bool TopOnRewardedVideo::AdOnScreen() const {
 }
 
 void TopOnRewardedVideo::OnEvent(const platform::AdSdkEvent& e) {
-    if (TopOn::LogAdSourceEvent(e)) return;
+    if (TopOnEvents::LogAdSourceEvent(e)) return;
     const bool mine = e.placementId == UnitId && Task;
     switch (e.kind) {
         case Kind::Close:

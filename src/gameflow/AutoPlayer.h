@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 #include "gameflow/LevelBot.h"
 #include "screens/ScreenBot.h"
 
@@ -21,7 +22,8 @@ class AutoPlayer : public engine::Component {
   private:
     std::unique_ptr<LevelBot> m_bot;
     std::unique_ptr<ScreenBot> m_screenBot;
-    const Level* m_botLevel = nullptr;
+    // By handle: a new level may be made where the freed one was, and must still get a fresh bot.
+    engine::ObjectHandle<Level> m_botLevel;
     int m_levelsSeen = 0;
     double m_levelSince = 0;
 };

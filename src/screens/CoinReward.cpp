@@ -4,6 +4,7 @@
 #include "device/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "gameflow/GamePlay.h"
@@ -29,10 +30,6 @@ int CoinReward::CoinFor(int coinCollected) {
     return BaseCoin + CoinPerCollected * coinCollected;
 }
 
-void CoinReward::OnDestroy() {
-    *m_alive = false;
-}
-
 void CoinReward::ShowNoThank() {
     if (BtnNoThank) BtnNoThank->SetActive(true);
 }
@@ -45,10 +42,10 @@ void CoinReward::OnClickGet() {
     AudioManager::PlayButtonSound();
     if (IsBusy() || m_closing) return;
     m_isRequesting = true;
-    std::shared_ptr<bool> alive = m_alive;
+    // The video may end after the screen is gone.
     ScreenAds::ShowRewardedVideo(
-        [this, alive](bool isShowSucc, bool isRewarded, Advertiser) {
-            if (!*alive) return;
+        [this, self = engine::ObjectHandle(this)](bool isShowSucc, bool isRewarded, Advertiser) {
+            if (!self) return;
             m_isRequesting = false;
             if (!isShowSucc || !isRewarded) return;
             int level = Level();
@@ -99,13 +96,12 @@ void CoinReward::OnCloseWithAds() {
         return;
     }
     engine::Log::Info("Play ads");
-    std::shared_ptr<bool> alive = m_alive;
-    ScreenAds::ShowInterstitial([this, alive, L](bool isShowSucc, bool, Advertiser) {
+    ScreenAds::ShowInterstitial([self = engine::ObjectHandle(this), L](bool isShowSucc, bool, Advertiser) {
         if (isShowSucc) {
             ScreenAds::PlayedInterstitialAds(L);
             GAWrapper::PE_SuccessPageInterstitialOnClickNext(L);
         }
-        if (*alive) NextLevel();
+        if (CoinReward* screen = self.Get()) screen->NextLevel();
     });
 }
 

@@ -7,8 +7,6 @@
 // One request at a time: while a video is asked for, or once a grant has started, both buttons do
 // nothing, so a double tap or a tap on the other button never grants twice or closes twice.
 
-#include <memory>
-
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -37,7 +35,6 @@ class CoinReward : public engine::Component {
     bool m_playAds = false;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void ShowNoThank();
     void OnOpenAnimFinish();
@@ -60,6 +57,4 @@ class CoinReward : public engine::Component {
     bool m_isRequesting = false;
     bool m_granting = false;
     bool m_closing = false;
-    // Ad callbacks may come after the screen is gone; they check this first.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -4,6 +4,7 @@
 #include "device/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,10 +44,10 @@ void FailScreen::OnClickVideoRevive() {
     int level = CurrentLevel();
     GAWrapper::PE_VideoReviveClick(true, level);
     m_isRequesting = true;
-    std::weak_ptr<int> alive = m_life;
+    // The video may end after the screen is gone; the level goes on either way.
     ScreenAds::ShowRewardedVideo(
-        [this, alive, level](bool isShowSucc, bool isRewarded, Advertiser) {
-            if (!alive.expired()) m_isRequesting = false;
+        [self = engine::ObjectHandle(this), level](bool isShowSucc, bool isRewarded, Advertiser) {
+            if (FailScreen* screen = self.Get()) screen->m_isRequesting = false;
             if (isShowSucc && isRewarded) {
                 GAWrapper::PE_VideoRevive(level);
                 GAWrapper::RE_VideRevive();
@@ -75,10 +76,9 @@ void FailScreen::OnClickSkip() {
     AudioManager::PlayButtonSound();
     GAWrapper::PE_FailScreen_Skip(CurrentLevel());
     m_isRequesting = true;
-    std::weak_ptr<int> alive = m_life;
     ScreenAds::ShowRewardedVideo(
-        [this, alive](bool isShowSucc, bool isRewarded, Advertiser) {
-            if (!alive.expired()) m_isRequesting = false;
+        [self = engine::ObjectHandle(this)](bool isShowSucc, bool isRewarded, Advertiser) {
+            if (FailScreen* screen = self.Get()) screen->m_isRequesting = false;
             if (isShowSucc && isRewarded) {
                 auto& user = GGame::Game::User();
                 user.LevelNum(user.LevelNum() + 1);

@@ -4,7 +4,6 @@
 // screen manager's ShowFailUI; the level cycle uses the revive screens instead. It has no count-down
 // of its own: content that brings one calls OnCountDownFinish.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,5 +43,4 @@ class FailScreen : public UISingletonScreen<FailScreen> {
     // A rewarded request is in flight: the video buttons must not ask again, and the decline must
     // not restart the level underneath it.
     bool m_isRequesting = false;
-    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

@@ -4,6 +4,7 @@
 #include "device/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "gameflow/GamePlay.h"
@@ -85,8 +86,9 @@ void GameScreen::OnClickSkip() {
     AudioManager::PlayButtonSound();
     m_isRequesting = true;
     ScreenAds::ShowRewardedVideo(
-        [this](bool isShowSucc, bool isRewarded, Advertiser) {
-            // The game screen is permanent: it outlives every request.
+        [this, self = engine::ObjectHandle(this)](bool isShowSucc, bool isRewarded, Advertiser) {
+            // The game screen is permanent; only the end of the run outlives it.
+            if (!self) return;
             m_isRequesting = false;
             ScreenAds::SetLastRewardVideoLevel(CurrentLevel());
             if (!isShowSucc || !isRewarded || !GamePlay::Instance) return;

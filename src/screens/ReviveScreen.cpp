@@ -3,6 +3,7 @@
 #include "analytics/GAWrapper.h"
 #include "device/AudioManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -62,10 +63,10 @@ void ReviveScreen::OnClickRetry() {
     m_isRequesting = true;
     m_tweener.Pause();
     GAWrapper::PE_FailScreen_Retry(m_level);
-    std::weak_ptr<int> alive = m_life;
+    // The video may end after the screen is gone.
     ScreenAds::ShowRewardedVideo(
-        [this, alive](bool isShowSucc, bool isRewarded, Advertiser) {
-            if (alive.expired()) return;
+        [this, self = engine::ObjectHandle(this)](bool isShowSucc, bool isRewarded, Advertiser) {
+            if (!self) return;
             m_isRequesting = false;
             if (isShowSucc && isRewarded) {
                 // A paid-out video: no interstitial follows in this level.

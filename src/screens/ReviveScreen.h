@@ -5,7 +5,6 @@
 // a pass. States: counting, paused (while a retry video is in flight), closing (final).
 // ReviveScreen2, the fail stage's version, builds on it.
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -58,6 +57,4 @@ class ReviveScreen : public engine::Component {
     // A retry video is in flight: the count-down is paused and neither button may act until its
     // callback, so that a second tap cannot ask twice or leave the count-down paused for good.
     bool m_isRequesting = false;
-    // Expires with the screen, for callbacks that arrive after it is gone.
-    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

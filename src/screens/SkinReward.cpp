@@ -4,6 +4,7 @@
 #include "device/AudioManager.h"
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/Game.h"
 #include "gameflow/GamePlay.h"
@@ -40,10 +41,6 @@ void SkinReward::Awake() {
     Invoke("ShowNoThank", NoThankDelay);
 }
 
-void SkinReward::OnDestroy() {
-    *m_alive = false;
-}
-
 void SkinReward::ShowNoThank() {
     if (BtnNoThank) BtnNoThank->SetActive(true);
 }
@@ -52,10 +49,10 @@ void SkinReward::OnClickGet() {
     AudioManager::PlayButtonSound();
     if (m_isRequesting || m_closing) return;
     m_isRequesting = true;
-    std::shared_ptr<bool> alive = m_alive;
+    // The video may end after the popup is gone.
     ScreenAds::ShowRewardedVideo(
-        [this, alive](bool isShowSucc, bool isRewarded, Advertiser) {
-            if (!*alive) return;
+        [this, self = engine::ObjectHandle(this)](bool isShowSucc, bool isRewarded, Advertiser) {
+            if (!self) return;
             m_isRequesting = false;
             if (!isShowSucc || !isRewarded || m_closing) return;
             int level = CurrentLevel();

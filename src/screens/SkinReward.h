@@ -5,8 +5,6 @@
 // the player's (selected, and unlocked in the shop's catalogue so that the shop agrees); declining
 // changes nothing. Either way GamePlay.CloseSkinReward lets the success sequence go on.
 
-#include <memory>
-
 #include "engine/core/Component.h"
 
 class VideoButton;
@@ -22,7 +20,6 @@ class SkinReward : public engine::Component {
     int m_skinId = 0;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void ShowNoThank();
     void OnOpenAnimFinish() {}
@@ -40,5 +37,4 @@ class SkinReward : public engine::Component {
 
     bool m_isRequesting = false;
     bool m_closing = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -2,6 +2,7 @@
 
 #include "analytics/GAWrapper.h"
 #include "device/AudioManager.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "gameflow/GamePlay.h"
@@ -38,9 +39,12 @@ void SkipButton::OnClickSkip() {
     m_lastClickSkipTime = engine::Time::GetTime();
     Hide();
     ScreenAds::ShowRewardedVideo(
-        [this](bool isShowSucc, bool isRewarded, Advertiser) {
-            // The game screen, and this button with it, is permanent: it outlives every request.
-            m_isRequesting = false;
+        [self = engine::ObjectHandle(this)](bool isShowSucc, bool isRewarded, Advertiser) {
+            // The game screen, and this button with it, is permanent; only the end of the run
+            // outlives it.
+            SkipButton* button = self.Get();
+            if (!button) return;
+            button->m_isRequesting = false;
             GamePlay* game = GamePlay::Instance;
             if (!isShowSucc || !isRewarded || !game) return;
             ScreenAds::SetLastRewardVideoLevel(game->CurrentLevel);

@@ -4,6 +4,7 @@
 
 #include "analytics/GAWrapper.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,10 +20,6 @@ void SetActive(engine::GameObject* go, bool active) {
     if (go) go->SetActive(active);
 }
 }  // namespace
-
-void UIShopItem::OnDestroy() {
-    *m_alive = false;
-}
 
 void UIShopItem::OnClick() {
     if (m_host && m_ShopItemData) m_host->OnCellClicked(*this);
@@ -141,11 +138,11 @@ void UIShopItem::WatchVideo() {
     if (!m_ShopItemData || !m_ShopItemData->Lock || !m_ShopItemData->WatchVideo) return;
     // One request at a time for the whole screen: a second tap must not pay out twice.
     if (m_host && !m_host->BeginVideoRequest()) return;
-    std::shared_ptr<bool> alive = m_alive;
     ShopItemData* item = m_ShopItemData;
+    // The video may end after the shop is closed.
     ScreenAds::ShowRewardedVideo(
-        [this, alive, item](bool isShowSucc, bool isRewarded, Advertiser) {
-            if (!*alive) return;
+        [this, self = engine::ObjectHandle(this), item](bool isShowSucc, bool isRewarded, Advertiser) {
+            if (!self) return;
             if (m_host) m_host->EndVideoRequest();
             // The cell may show another item by now; the video paid for the one it was asked for.
             if (!isShowSucc || !isRewarded || item != m_ShopItemData || !item->Lock) return;

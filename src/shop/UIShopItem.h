@@ -6,8 +6,6 @@
 // included, so that the choice survives a restart and agrees with the profile's CarSkin. What the
 // change means for the rest of the screen is the host's (ShopCellHost).
 
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "shop/ShopType.h"
 
@@ -48,8 +46,6 @@ class UIShopItem : public engine::Component {
     ShopControlData* m_ShopControlData = nullptr;
     bool IsSelect = false;
 
-    void OnDestroy() override;
-
     void SetHost(ShopCellHost* host) { m_host = host; }
     void OnClick();
     // A car (colour none), a colour of car, or a control (car none).
@@ -69,5 +65,4 @@ class UIShopItem : public engine::Component {
     void Changed();
     void SendVideoAnalytics();
     ShopCellHost* m_host = nullptr;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
