@@ -293,8 +293,8 @@ engine::Routine Ads::TimeoutCo(std::shared_ptr<AdTask> task) {
 
 ENGINE_REGISTER_TYPE(Ads, engine::Component, "Ads") {
     type.Field("ThirdPartAsset", &Ads::ThirdPartAsset);
-    type.Field("ScheduleInterval", &Ads::ScheduleInterval);
-    type.Field("TaskTimeout", &Ads::TaskTimeout);
-    type.Field("LastRewardVideoLevel", &Ads::LastRewardVideoLevel);
+    type.Field("ScheduleInterval", &Ads::ScheduleInterval, engine::FieldRange::Seconds());
+    type.Field("TaskTimeout", &Ads::TaskTimeout, engine::FieldRange::Seconds());
+    type.Field("LastRewardVideoLevel", &Ads::LastRewardVideoLevel, engine::FieldRange::Id());
     type.Operation("LoadIfNoAdsSchedule", &Ads::LoadIfNoAdsSchedule);
 }
