@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -9,8 +10,6 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
-
-#include <CLI/CLI.hpp>
 
 namespace app {
 
@@ -41,7 +40,8 @@ float Fraction(const std::string& option, const std::string& text) {
 }
 
 void ReadSize(const std::string& text, int& width, int& height) {
-    const std::string allowed = "--size wants WxH in pixels, each from 64 to 8192 (e.g. 540x960), not \"" + text + "\"";
+    const std::string allowed =
+        "--size wants WxH in pixels, each from 64 to 8192 (e.g. 540x960), not \"" + text + "\"";
     auto x = text.find('x');
     if (x == std::string::npos) throw UsageError{allowed};
     try {
@@ -56,7 +56,9 @@ void ReadSize(const std::string& text, int& width, int& height) {
 void CheckScreenshotPath(const std::string& file) {
     std::string ext = std::filesystem::path(file).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext != ".png") throw UsageError{"--screenshot writes PNG images: give a file name ending in .png, not \"" + file + "\""};
+    if (ext != ".png")
+        throw UsageError{"--screenshot writes PNG images: give a file name ending in .png, not \"" + file +
+                         "\""};
     std::filesystem::path dir = std::filesystem::path(file).parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
@@ -102,7 +104,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     }
     try {
         if (!levels.empty())
-            o.levels = WholeNumber<int>("--levels", levels, 1, std::numeric_limits<int>::max(), "a whole number, 1 or more");
+            o.levels = WholeNumber<int>("--levels", levels, 1, std::numeric_limits<int>::max(),
+                                        "a whole number, 1 or more");
         if (!frames.empty())
             o.frames = WholeNumber<int64_t>("--frames", frames, 0, std::numeric_limits<int64_t>::max(),
                                             "a whole number, 0 or more");

@@ -15,9 +15,10 @@ double RunStats::PeakRssMb() {
 
 std::string RunStats::ToJson() const {
     char buf[256];
-    std::snprintf(buf, sizeof buf, R"({"frames":%llu,"frame_ms_mean":%.4f,"frame_ms_p99":%.4f,"peak_rss_mb":%.1f})",
-                  static_cast<unsigned long long>(m_frames.Count()), m_frames.MeanMs(), m_frames.PercentileMs(0.99),
-                  PeakRssMb());
+    std::snprintf(buf, sizeof buf,
+                  R"({"frames":%llu,"frame_ms_mean":%.4f,"frame_ms_p99":%.4f,"peak_rss_mb":%.1f})",
+                  static_cast<unsigned long long>(m_frames.Count()), m_frames.MeanMs(),
+                  m_frames.PercentileMs(0.99), PeakRssMb());
     return buf;
 }
 

@@ -14,7 +14,7 @@ namespace app {
 // minute: the mean is exact, a percentile is within 1%, and the memory stays the same however
 // long the run.
 class FrameTimeHistogram {
-public:
+  public:
     void Add(double ms) {
         ++m_count;
         m_sumMs += ms;
@@ -38,7 +38,7 @@ public:
         return m_maxMs;
     }
 
-private:
+  private:
     static constexpr double kMinMs = 0.001;
     static constexpr double kGrowth = 1.01;
     static constexpr size_t kBins = 2048;  // 0.001 ms × 1.01^2047 ≈ 7 × 10^5 ms
@@ -56,7 +56,7 @@ private:
 };
 
 class RunStats {
-public:
+  public:
     void BeginFrame() { m_start = std::chrono::steady_clock::now(); }
     void EndFrame() {
         auto d = std::chrono::steady_clock::now() - m_start;

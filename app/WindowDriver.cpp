@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <iostream>
+#include <string>
 
 #include "AppOptions.h"
 #include "RunStats.h"
@@ -17,8 +17,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screen.h"
-#include "minigames/common/TextLabel3D.h"
 #include "engine/render/UIPainter.h"
+#include "minigames/common/TextLabel3D.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/device/Toast.h"
 

@@ -45,9 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Engine engine(g_dir.string());
     engine::Content& content = engine.GetContent();
     try {
-        if (kind == 0) content.LoadTemplate("Fuzz/Input");
-        else if (kind == 1) content.LoadAsset("Fuzz/Asset");
-        else content.LoadScenePrototype("Input");
+        if (kind == 0)
+            content.LoadTemplate("Fuzz/Input");
+        else if (kind == 1)
+            content.LoadAsset("Fuzz/Asset");
+        else
+            content.LoadScenePrototype("Input");
     } catch (const engine::ContentError& e) {
         if (e.line < 1 || e.column < 1 || e.file.empty()) __builtin_trap();
     }

@@ -31,7 +31,7 @@ constexpr const char* kMembers[] = {"country",
 
 // Reports a fault as the content loader does: file, line and column, the member's path, what is wrong.
 class Reader {
-public:
+  public:
     Reader(const std::string& text, const std::string& source) : m_text(text), m_source(source) {}
 
     [[noreturn]] void Fail(const std::vector<std::string>& where, const std::string& message) const {
@@ -67,7 +67,7 @@ public:
         return out;
     }
 
-private:
+  private:
     const std::string& m_text;
     const std::string& m_source;
 };
@@ -92,8 +92,8 @@ ServicesConfig ServicesConfig::Parse(const std::string& text, const std::string&
                 if (n.is_number_unsigned()) return n.get<uint64_t>() > 100000 ? 0 : n.get<long long>();
                 return n.is_number_integer() ? n.get<long long>() : 0;
             };
-            if (!v.is_array() || v.size() != 2 || pixels(v[0]) <= 0 || pixels(v[1]) <= 0 || pixels(v[0]) > 100000 ||
-                pixels(v[1]) > 100000)
+            if (!v.is_array() || v.size() != 2 || pixels(v[0]) <= 0 || pixels(v[1]) <= 0 ||
+                pixels(v[0]) > 100000 || pixels(v[1]) > 100000)
                 r.Fail({key}, "must be [width, height] in pixels, two integers from 1 to 100000");
             c.screen[0] = v[0].get<int>();
             c.screen[1] = v[1].get<int>();

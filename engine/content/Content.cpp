@@ -67,7 +67,8 @@ private:
 
     GameObject* BuildNode(const json& node, GameObject* parent, int depth = 1) {
         if (!node.is_object()) Fail("expected an object, got " + JsonTypeName(node));
-        if (depth > kMaxObjectDepth) Fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+        if (depth > kMaxObjectDepth)
+            Fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " levels deep");
         GameObject* go = nullptr;
         if (node.contains("template")) {
             Push("template");
@@ -112,8 +113,8 @@ private:
                     float uniform = 1;
                     FieldCodec<float>::Read(v, uniform, *this);
                     s = Vector3(uniform);
-                }
-                else FieldCodec<Vector3>::Read(v, s, *this);
+                } else
+                    FieldCodec<Vector3>::Read(v, s, *this);
                 tr.m_localScale = s;
             } else if (key == "active") {
                 bool a;
@@ -125,10 +126,12 @@ private:
                 go->SetTag(s);
             } else if (key == "layer") {
                 int layer = -1;
-                if (v.is_number_integer()) layer = JsonNumberFits<int>(v) ? v.get<int>() : -1;
+                if (v.is_number_integer())
+                    layer = JsonNumberFits<int>(v) ? v.get<int>() : -1;
                 else if (v.is_string()) layer = Layers::NameToLayer(v.get<std::string>());
                 else FieldTypeError("a layer number or name", v);
-                if (layer < 0 || layer > 31) Fail("no layer " + v.dump() + " (a layer is a number from 0 to 31 or a layer name)");
+                if (layer < 0 || layer > 31)
+                    Fail("no layer " + v.dump() + " (a layer is a number from 0 to 31 or a layer name)");
                 go->SetLayer(layer);
             } else {
                 Fail("objects have no field \"" + key + "\"");
@@ -313,7 +316,8 @@ GameObject* Content::LoadTemplate(const std::string& path) {
     if (!doc) return nullptr;
     if (m_loading.count(path)) Fail(path, {}, "the template includes itself");
     if (m_loading.size() >= kMaxTemplateDepth)
-        Fail(path, {}, "templates include each other more than " + std::to_string(kMaxTemplateDepth) + " levels deep");
+        Fail(path, {},
+             "templates include each other more than " + std::to_string(kMaxTemplateDepth) + " levels deep");
     m_loading.insert(path);
     GameObject* root = nullptr;
     try {

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-ContentError::ContentError(std::string file_, int line_, int column_, std::string field_, std::string message_)
+ContentError::ContentError(std::string file_, int line_, int column_, std::string field_,
+                           std::string message_)
     : std::runtime_error(file_ + ":" + std::to_string(line_) + ":" + std::to_string(column_) + ": " +
                          (field_.empty() ? std::string() : "field \"" + field_ + "\": ") + message_),
       file(std::move(file_)),

@@ -8,13 +8,19 @@ using json = nlohmann::json;
 
 // nlohmann's own DOM builder, with the depth counted and its errors kept instead of thrown.
 class BoundedDomParser : public nlohmann::detail::json_sax_dom_parser<json> {
-public:
+  public:
     explicit BoundedDomParser(json& root) : json_sax_dom_parser(root, false) {}
 
     bool start_object(std::size_t len) { return Enter() && json_sax_dom_parser::start_object(len); }
-    bool end_object() { --m_depth; return json_sax_dom_parser::end_object(); }
+    bool end_object() {
+        --m_depth;
+        return json_sax_dom_parser::end_object();
+    }
     bool start_array(std::size_t len) { return Enter() && json_sax_dom_parser::start_array(len); }
-    bool end_array() { --m_depth; return json_sax_dom_parser::end_array(); }
+    bool end_array() {
+        --m_depth;
+        return json_sax_dom_parser::end_array();
+    }
 
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& lastToken, const Exception& ex) {
@@ -26,7 +32,8 @@ public:
             e.message = "the number " + lastToken + " is beyond the range of a double";
         } else {
             e.offset = position > 0 ? position - 1 : 0;
-            // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..." → the tail.
+            // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..." → the
+            // tail.
             std::string msg = ex.what();
             auto colon = msg.find(": ", msg.find("parse error"));
             e.message = colon == std::string::npos ? msg : msg.substr(colon + 2);
@@ -38,7 +45,7 @@ public:
     bool TooDeep() const { return m_tooDeep; }
     std::optional<JsonTextError>& Error() { return m_error; }
 
-private:
+  private:
     bool Enter() {
         if (++m_depth <= kMaxJsonDepth) return true;
         m_tooDeep = true;

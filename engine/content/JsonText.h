@@ -5,11 +5,10 @@
 // library itself and nothing in the parse recurses with the nesting.
 
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

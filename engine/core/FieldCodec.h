@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -17,8 +18,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/FieldRange.h"
 #include "engine/math/Math.h"
@@ -97,10 +96,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         if constexpr (std::is_integral_v<T>) {
             if (!v.is_number_integer() && !v.is_number_unsigned()) FieldTypeError("an integer", v);
             if (!JsonNumberFits<T>(v))
-                throw FieldError("expected an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-                                 std::to_string(std::numeric_limits<T>::max()) + ", got " + v.dump());
+                throw FieldError("expected an integer from " + std::to_string(std::numeric_limits<T>::min()) +
+                                 " to " + std::to_string(std::numeric_limits<T>::max()) + ", got " +
+                                 v.dump());
         } else {
-            if (!JsonNumberFits<T>(v)) throw FieldError("expected a finite number within the range of a float, got " + v.dump());
+            if (!JsonNumberFits<T>(v))
+                throw FieldError("expected a finite number within the range of a float, got " + v.dump());
         }
         out = v.get<T>();
     }
@@ -147,7 +148,8 @@ struct VectorCodec {
         if (!v.is_array() || v.size() != N) FieldTypeError(N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]", v);
         for (int i = 0; i < N; ++i) {
             if (!v[i].is_number()) FieldTypeError("a number in the array", v[i]);
-            if (!JsonNumberFits<float>(v[i])) throw FieldError("expected finite numbers in the array, got " + v[i].dump());
+            if (!JsonNumberFits<float>(v[i]))
+                throw FieldError("expected finite numbers in the array, got " + v[i].dump());
             out[i] = v[i].get<float>();
         }
     }
@@ -284,7 +286,8 @@ void CheckFieldRange(const T& value, const FieldRange& range, FieldReader& r) {
     } else {
         for (int i = 0; i < T::length(); ++i)
             if (!range.Contains(double(value[i])))
-                throw FieldError("expected components that are " + range.Describe() + ", got " + ShortNumber(value[i]));
+                throw FieldError("expected components that are " + range.Describe() + ", got " +
+                                 ShortNumber(value[i]));
     }
 }
 

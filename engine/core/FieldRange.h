@@ -28,7 +28,9 @@ struct FieldRange {
     double max = std::numeric_limits<double>::max();
     const char* what = "a number";
 
-    static constexpr FieldRange Between(double lo, double hi, const char* what = "a number") { return {lo, hi, what}; }
+    static constexpr FieldRange Between(double lo, double hi, const char* what = "a number") {
+        return {lo, hi, what};
+    }
     static constexpr FieldRange AtLeast(double lo, const char* what = "a number") {
         return {lo, std::numeric_limits<double>::max(), what};
     }

@@ -135,16 +135,16 @@ public:
     TypeBuilder& Field(std::string name, M C::*member, FieldRange range) {
         static_assert(std::is_base_of_v<C, T>);
         static_assert(kRangeCheckable<M>, "ranges apply to numbers, vectors of numbers and Vector2/3");
-        m_info.fields.push_back(FieldInfo{
-            std::move(name),
-            [member, range](void* owner, const nlohmann::json& v, FieldReader& reader) {
-                M& field = Cast(owner).*member;
-                FieldCodec<M>::Read(v, field, reader);
-                CheckFieldRange(field, range, reader);
-            },
-            [member](const void* src, void* dst, const RemapTable& remap) {
-                FieldCodec<M>::Copy(Cast(src).*member, Cast(dst).*member, remap);
-            }});
+        m_info.fields.push_back(
+            FieldInfo{std::move(name),
+                      [member, range](void* owner, const nlohmann::json& v, FieldReader& reader) {
+                          M& field = Cast(owner).*member;
+                          FieldCodec<M>::Read(v, field, reader);
+                          CheckFieldRange(field, range, reader);
+                      },
+                      [member](const void* src, void* dst, const RemapTable& remap) {
+                          FieldCodec<M>::Copy(Cast(src).*member, Cast(dst).*member, remap);
+                      }});
         return *this;
     }
 

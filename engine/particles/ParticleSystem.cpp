@@ -260,7 +260,8 @@ ENGINE_REGISTER_TYPE(ParticleSystem, Component, "ParticleSystem") {
     type.Field("StartSize", &ParticleSystem::StartSize);
     type.Field("StartColor", &ParticleSystem::StartColor);
     type.Field("GravityModifier", &ParticleSystem::GravityModifier);
-    type.Field("EmissionRate", &ParticleSystem::EmissionRate, FieldRange::Between(0, 1000000, "particles per second"));
+    type.Field("EmissionRate", &ParticleSystem::EmissionRate,
+               FieldRange::Between(0, 1000000, "particles per second"));
     type.Field("Bursts", &ParticleSystem::Bursts);
     type.Field("Shape", &ParticleSystem::Shape);
     type.Field("SimulationSpace", &ParticleSystem::SimulationSpace);

@@ -178,7 +178,8 @@ ENGINE_REGISTER_TYPE(SphereCollider, Collider, "SphereCollider") {
 ENGINE_REGISTER_TYPE(CapsuleCollider, Collider, "CapsuleCollider") {
     type.Field("Radius", &CapsuleCollider::Radius, FieldRange::Size());
     type.Field("Height", &CapsuleCollider::Height, FieldRange::Size());
-    type.Field("Direction", &CapsuleCollider::Direction, FieldRange::Between(0, 2, "an axis (0 x, 1 y, 2 z)"));
+    type.Field("Direction", &CapsuleCollider::Direction,
+               FieldRange::Between(0, 2, "an axis (0 x, 1 y, 2 z)"));
 }
 
 ENGINE_REGISTER_TYPE(MeshCollider, Collider, "MeshCollider") {

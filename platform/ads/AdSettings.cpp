@@ -12,7 +12,8 @@ namespace {
     throw AdSettingsError(what, std::move(where));
 }
 
-double Number(const nlohmann::json& j, const std::string& name, const std::string& key, double lo, double hi) {
+double Number(const nlohmann::json& j, const std::string& name, const std::string& key, double lo,
+              double hi) {
     if (!j.is_number()) Fail({name, key}, name + "." + key + " must be a number");
     double v = j.get<double>();
     if (v < lo || v > hi)
@@ -71,8 +72,9 @@ AdSettings AdSettings::Parse(const nlohmann::json& ads) {
                     s.init_error = true;
                 else
                     Fail({key, std::to_string(i)}, "unknown fault " + f.dump() +
-                         " (known: load_error, show_error, double_callback, lost_callback, foreign_thread, "
-                         "init_error)");
+                                                       " (known: load_error, show_error, double_callback, "
+                                                       "lost_callback, foreign_thread, "
+                                                       "init_error)");
             }
         } else {
             Fail({key}, "unknown member " + key + " (known: interstitial, rewarded, banner, faults)");

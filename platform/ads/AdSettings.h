@@ -15,7 +15,9 @@ namespace platform {
 // the member at fault inside the section.
 struct AdSettingsError : std::runtime_error {
     AdSettingsError(std::string message_, std::vector<std::string> where_)
-        : std::runtime_error("services file: ads: " + message_), message(std::move(message_)), where(std::move(where_)) {}
+        : std::runtime_error("services file: ads: " + message_),
+          message(std::move(message_)),
+          where(std::move(where_)) {}
     std::string message;
     std::vector<std::string> where;
 };

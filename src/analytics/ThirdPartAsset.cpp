@@ -31,8 +31,10 @@ ENGINE_REGISTER_TYPE(ThirdPartAsset, engine::DataAsset, "ThirdPartAsset") {
     type.Field("ShowDetailAdLog", &ThirdPartAsset::ShowDetailAdLog);
     type.Field("ShowAndroidToast", &ThirdPartAsset::ShowAndroidToast);
     type.Field("local_interstitial_ruler_str", &ThirdPartAsset::local_interstitial_ruler_str);
-    type.Field("default_interstitial_start_level", &ThirdPartAsset::default_interstitial_start_level, engine::FieldRange::Id());
-    type.Field("default_interstitial_start_interval", &ThirdPartAsset::default_interstitial_start_interval, engine::FieldRange::Count());
+    type.Field("default_interstitial_start_level", &ThirdPartAsset::default_interstitial_start_level,
+               engine::FieldRange::Id());
+    type.Field("default_interstitial_start_interval", &ThirdPartAsset::default_interstitial_start_interval,
+               engine::FieldRange::Count());
     type.Field("local_banner_order_str", &ThirdPartAsset::local_banner_order_str);
     type.Field("local_interstitial_order_str", &ThirdPartAsset::local_interstitial_order_str);
     type.Field("local_rewarded_video_order_str", &ThirdPartAsset::local_rewarded_video_order_str);

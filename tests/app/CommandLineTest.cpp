@@ -20,19 +20,20 @@ struct Outcome {
 };
 
 class CommandLineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("gamenight_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "_" + std::to_string(::getpid()));
+        m_dir =
+            fs::temp_directory_path() /
+            ("gamenight_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "data");
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
     Outcome Run(const std::string& args, const std::string& env = "SDL_AUDIODRIVER=dummy") const {
-        std::string cmd = "env " + env + " '" + GAMENIGHT_BINARY + "' --data-dir '" + (m_dir / "data").string() + "' " +
-                          args + " 2>&1";
+        std::string cmd = "env " + env + " '" + GAMENIGHT_BINARY + "' --data-dir '" +
+                          (m_dir / "data").string() + "' " + args + " 2>&1";
         Outcome o;
         if (FILE* p = popen(cmd.c_str(), "r")) {
             char buf[4096];
@@ -78,12 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOption{"--size 540x960x3", "--size wants WxH in pixels, each from 64 to 8192"},
                       BadOption{"--size 540", "--size wants WxH"},
                       BadOption{"--screenshot x.jpg", "give a file name ending in .png"},
-                      BadOption{"--screenshot /nonexistent/dir/x.png", "there is no folder /nonexistent/dir"}));
+                      BadOption{"--screenshot /nonexistent/dir/x.png",
+                                "there is no folder /nonexistent/dir"}));
 
 TEST_F(CommandLineTest, AnUnwritableScreenshotFolderIsReportedBeforeTheFirstFrame) {
     fs::create_directories(m_dir / "locked");
     fs::permissions(m_dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access((m_dir / "locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root: every folder is writable";
+    if (::access((m_dir / "locked").c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running as root: every folder is writable";
     Outcome o = Run("--frames 100000 --screenshot '" + (m_dir / "locked" / "shot.png").string() + "'",
                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     EXPECT_EQ(o.status, 2) << o.output;
@@ -92,10 +95,12 @@ TEST_F(CommandLineTest, AnUnwritableScreenshotFolderIsReportedBeforeTheFirstFram
 }
 
 TEST_F(CommandLineTest, ANumberBeyondADoubleInContentIsABrokenFile) {
-    Write(m_dir / "content" / "Scenes" / "Main.json", "{\"objects\": [\n  {\"name\": \"a\", \"position\": [0, 1e400, 0]}]}");
+    Write(m_dir / "content" / "Scenes" / "Main.json",
+          "{\"objects\": [\n  {\"name\": \"a\", \"position\": [0, 1e400, 0]}]}");
     Outcome o = Run("--headless --frames 1 --content-dir '" + (m_dir / "content").string() + "'");
     EXPECT_EQ(o.status, 2) << o.output;
-    EXPECT_NE(o.output.find("Scenes/Main.json:2:33: the number 1e400 is beyond the range of a double"), std::string::npos)
+    EXPECT_NE(o.output.find("Scenes/Main.json:2:33: the number 1e400 is beyond the range of a double"),
+              std::string::npos)
         << o.output;
 }
 
@@ -106,7 +111,8 @@ TEST_F(CommandLineTest, DeepNestingInContentIsABrokenFile) {
     Outcome o = Run("--headless --frames 1 --content-dir '" + (m_dir / "content").string() + "'");
     EXPECT_EQ(o.status, 2) << o.output.substr(0, 500);
     EXPECT_NE(o.output.find("Scenes/Main.json:1:"), std::string::npos) << o.output.substr(0, 500);
-    EXPECT_NE(o.output.find("nested more than 256 levels deep"), std::string::npos) << o.output.substr(0, 500);
+    EXPECT_NE(o.output.find("nested more than 256 levels deep"), std::string::npos)
+        << o.output.substr(0, 500);
 }
 
 TEST_F(CommandLineTest, UnknownNamesAndHugeNumbersInTheServicesFileStopTheRun) {
@@ -115,9 +121,11 @@ TEST_F(CommandLineTest, UnknownNamesAndHugeNumbersInTheServicesFileStopTheRun) {
         const char* says;
     } cases[] = {
         {R"({"ads":{"faults":["lost_calback"]}})",
-         "services.json:1:19: field \"ads/faults/0\": unknown fault \"lost_calback\" (known: load_error, show_error, "
+         "services.json:1:19: field \"ads/faults/0\": unknown fault \"lost_calback\" (known: load_error, "
+         "show_error, "
          "double_callback, lost_callback, foreign_thread, init_error)"},
-        {R"({"ads":{"rewarded":{"fill":1e400}}})", "services.json:1:28: the number 1e400 is beyond the range of a double"},
+        {R"({"ads":{"rewarded":{"fill":1e400}}})",
+         "services.json:1:28: the number 1e400 is beyond the range of a double"},
     };
     for (const Case& c : cases) {
         Write(m_dir / "services.json", c.text);

@@ -72,7 +72,8 @@ TEST_P(ServicesConfigRejects, WithAMessageNamingThePositionAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServicesConfigRejects,
     ::testing::Values(
-        BadFile{R"({"contry": "US"})", "field \"contry\": not a member of the services file (known: country, "},
+        BadFile{R"({"contry": "US"})",
+                "field \"contry\": not a member of the services file (known: country, "},
         BadFile{R"({"ads": {}, "remote_config_faults": "none"})", "field \"remote_config_faults\""},
         BadFile{R"({"remote_config_fault": "network"})", "field \"remote_config_fault\""},
         BadFile{R"({"analytics_remote": {"revive_ruler": 1}})", "field \"analytics_remote/revive_ruler\""},
@@ -82,16 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"country": 7})", "field \"country\""}, BadFile{R"([1, 2])", "one JSON object"},
         BadFile{R"({"country": "US",)", "syntax error"},
         // Numbers beyond a double, anywhere.
-        BadFile{R"({"analytics_remote_delay_s": 1e400})", "x.json:1:30: the number 1e400 is beyond the range"},
-        BadFile{R"({"ads": {"banner": {"fill": -1e400}}})", "x.json:1:29: the number -1e400 is beyond the range"},
+        BadFile{R"({"analytics_remote_delay_s": 1e400})",
+                "x.json:1:30: the number 1e400 is beyond the range"},
+        BadFile{R"({"ads": {"banner": {"fill": -1e400}}})",
+                "x.json:1:29: the number -1e400 is beyond the range"},
         // Unknown names inside the "ads" section, named with the known ones.
         BadFile{R"({"ads": {"faults": ["lost_calback"]}})",
                 "x.json:1:21: field \"ads/faults/0\": unknown fault \"lost_calback\" (known: load_error, "},
         BadFile{R"({"ads": {"vidoe": {}}})",
                 "field \"ads/vidoe\": unknown member vidoe (known: interstitial, rewarded, banner, faults)"},
         BadFile{R"({"ads": {"rewarded": {"complet": 1}}})",
-                "field \"ads/rewarded/complet\": unknown member rewarded.complet (known: fill, load_s, show_s, complete)"},
-        BadFile{R"({"ads": {"interstitial": {"fill": 2}}})", "field \"ads/interstitial/fill\": interstitial.fill must be between 0 and 1"}));
+                "field \"ads/rewarded/complet\": unknown member rewarded.complet (known: fill, load_s, "
+                "show_s, complete)"},
+        BadFile{R"({"ads": {"interstitial": {"fill": 2}}})",
+                "field \"ads/interstitial/fill\": interstitial.fill must be between 0 and 1"}));
 
 TEST(ServicesConfigTest, AMissingFileIsAnError) {
     EXPECT_THROW(ServicesConfig::Load("/nonexistent/services.json"), std::runtime_error);
