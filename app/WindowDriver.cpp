@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "AppOptions.h"
 #include "RunStats.h"
@@ -15,8 +17,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screen.h"
-#include "minigames/common/TextLabel3D.h"
 #include "engine/render/UIPainter.h"
+#include "minigames/common/TextLabel3D.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/device/Toast.h"
 
@@ -117,6 +119,26 @@ class EventPump {
     bool m_closed = false;
 };
 
+// SDL falls back to its offscreen driver where no display answers, and the game would then play
+// unseen: only an explicit SDL_VIDEODRIVER renders without a display.
+bool CheckDisplay() {
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    bool explicitDriver = requested && *requested;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (explicitDriver) return true;  // the window reports the driver's own error
+        std::cerr << "gamenight: there is no display to open a window on (" << SDL_GetError()
+                  << "); run with --headless, or with SDL_VIDEODRIVER=offscreen (or under xvfb-run -a) to "
+                     "render without a display\n";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (explicitDriver || (name != "offscreen" && name != "dummy")) return true;
+    std::cerr << "gamenight: there is no display to open a window on; run with --headless, or with "
+                 "SDL_VIDEODRIVER=offscreen (or under xvfb-run -a) to render without a display\n";
+    return false;
+}
+
 }  // namespace
 
 int RunWindow(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& done,
@@ -126,6 +148,10 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         std::cerr << "gamenight: SDL: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    if (!CheckDisplay()) {
+        SDL_Quit();
         return 1;
     }
     engine::GlWindow window;

@@ -26,9 +26,11 @@ class ServicesConfig {
     nlohmann::json ads = nlohmann::json::object();
 
     // Reads the file at path and makes it the current configuration; an empty path gives the
-    // defaults. Throws std::runtime_error naming the file and the member at fault.
+    // defaults. A broken file throws engine::ContentError naming the file, the position and the
+    // member at fault (every member, the "ads" section's included, is checked here); a file that
+    // cannot be read, std::runtime_error.
     static const ServicesConfig& Load(const std::string& path);
-    // The configuration a services file's text describes; `source` names it in error messages.
+    // The configuration a services file's text describes; `source` names the file in error messages.
     static ServicesConfig Parse(const std::string& text, const std::string& source = "services file");
 
     static const ServicesConfig& Current();

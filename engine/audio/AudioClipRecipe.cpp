@@ -140,14 +140,14 @@ ENGINE_REGISTER_TYPE(SynthNote, void, "SynthNote") {
                                           {"saw", int(SynthWave::Saw)},
                                           {"noise", int(SynthWave::Noise)}});
     type.Field("Wave", &SynthNote::Wave);
-    type.Field("Freq", &SynthNote::Freq);
+    type.Field("Freq", &SynthNote::Freq, FieldRange::Between(0, 96000, "a frequency in Hz"));
     type.Field("FreqEnd", &SynthNote::FreqEnd);
-    type.Field("Start", &SynthNote::Start);
-    type.Field("Duration", &SynthNote::Duration);
+    type.Field("Start", &SynthNote::Start, FieldRange::Seconds());
+    type.Field("Duration", &SynthNote::Duration, FieldRange::Seconds());
     type.Field("Volume", &SynthNote::Volume);
-    type.Field("Attack", &SynthNote::Attack);
-    type.Field("Release", &SynthNote::Release);
-    type.Field("Decay", &SynthNote::Decay);
+    type.Field("Attack", &SynthNote::Attack, FieldRange::Seconds());
+    type.Field("Release", &SynthNote::Release, FieldRange::Seconds());
+    type.Field("Decay", &SynthNote::Decay, FieldRange::Seconds());
 }
 
 ENGINE_REGISTER_TYPE(AudioClipRecipe, DataAsset, "AudioClipRecipe") {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/content/JsonLocator.h"
+#include "engine/content/JsonText.h"
 #include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Engine.h"
@@ -19,14 +20,9 @@ namespace engine {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-ContentError::ContentError(std::string file_, int line_, int column_, std::string field_, std::string message_)
-    : std::runtime_error(file_ + ":" + std::to_string(line_) + ":" + std::to_string(column_) + ": " +
-                         (field_.empty() ? std::string() : "field \"" + field_ + "\": ") + message_),
-      file(std::move(file_)),
-      line(line_),
-      column(column_),
-      field(std::move(field_)),
-      message(std::move(message_)) {}
+// Deeper trees than these are broken content, and building them would only exhaust the stack.
+constexpr int kMaxObjectDepth = 64;
+constexpr size_t kMaxTemplateDepth = 64;
 
 // Builds one template file into prototype objects, resolving in-template references at the end.
 class TemplateBuilder final : public FieldReader {
@@ -69,8 +65,10 @@ private:
 
     void Fail(const std::string& message) { throw FieldError(message); }
 
-    GameObject* BuildNode(const json& node, GameObject* parent) {
+    GameObject* BuildNode(const json& node, GameObject* parent, int depth = 1) {
         if (!node.is_object()) Fail("expected an object, got " + JsonTypeName(node));
+        if (depth > kMaxObjectDepth)
+            Fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " levels deep");
         GameObject* go = nullptr;
         if (node.contains("template")) {
             Push("template");
@@ -95,7 +93,7 @@ private:
         ForEachEntry(node, "components", "an array of components",
                      [&](const json& c) { AddComponent(*go, c); });
         ForEachEntry(node, "set", "an array of overrides", [&](const json& o) { ApplyOverride(*go, o); });
-        ForEachEntry(node, "children", "an array of objects", [&](const json& c) { BuildNode(c, go); });
+        ForEachEntry(node, "children", "an array of objects", [&](const json& c) { BuildNode(c, go, depth + 1); });
         return go;
     }
 
@@ -125,8 +123,12 @@ private:
                 tr.m_localRotation = q;
             } else if (key == "scale") {
                 Vector3 s;
-                if (v.is_number()) s = Vector3(v.get<float>());
-                else FieldCodec<Vector3>::Read(v, s, *this);
+                if (v.is_number()) {
+                    float uniform = 1;
+                    FieldCodec<float>::Read(v, uniform, *this);
+                    s = Vector3(uniform);
+                } else
+                    FieldCodec<Vector3>::Read(v, s, *this);
                 tr.m_localScale = s;
             } else if (key == "active") {
                 bool a;
@@ -138,10 +140,12 @@ private:
                 go->SetTag(s);
             } else if (key == "layer") {
                 int layer = -1;
-                if (v.is_number_integer()) layer = v.get<int>();
+                if (v.is_number_integer())
+                    layer = JsonNumberFits<int>(v) ? v.get<int>() : -1;
                 else if (v.is_string()) layer = Layers::NameToLayer(v.get<std::string>());
                 else FieldTypeError("a layer number or name", v);
-                if (layer < 0 || layer > 31) Fail("no layer " + v.dump());
+                if (layer < 0 || layer > 31)
+                    Fail("no layer " + v.dump() + " (a layer is a number from 0 to 31 or a layer name)");
                 go->SetLayer(layer);
             } else {
                 Fail("objects have no field \"" + key + "\"");
@@ -295,17 +299,12 @@ bool Content::ReadText(const std::string& path, std::string& text) const {
 }
 
 json Content::Parse(const std::string& path, const std::string& text) const {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string msg = e.what();
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..." → the tail.
-        auto colon = msg.find(": ", msg.find("parse error"));
-        if (colon != std::string::npos) msg = msg.substr(colon + 2);
-        size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        TextPosition pos = OffsetToPosition(text, offset);
-        throw ContentError(FileFor(path), pos.line, pos.column, "", msg);
+    json doc;
+    if (auto error = ParseJsonText(text, doc)) {
+        TextPosition pos = OffsetToPosition(text, error->offset);
+        throw ContentError(FileFor(path), pos.line, pos.column, "", error->message);
     }
+    return doc;
 }
 
 void Content::Fail(const std::string& path, const std::vector<std::string>& jsonPath, const std::string& message) const {
@@ -328,6 +327,9 @@ GameObject* Content::LoadTemplate(const std::string& path) {
     auto doc = LoadJson(path);
     if (!doc) return nullptr;
     if (m_loading.count(path)) Fail(path, {}, "the template includes itself");
+    if (m_loading.size() >= kMaxTemplateDepth)
+        Fail(path, {},
+             "templates include each other more than " + std::to_string(kMaxTemplateDepth) + " levels deep");
     m_loading.insert(path);
     GameObject* root = nullptr;
     try {
@@ -447,7 +449,9 @@ GameObject* Content::CloneTree(const GameObject& original) {
         return dst;
     };
     GameObject* root = copyNode(original, nullptr);
-    for (auto& [src, dst] : pairs) {
+    for (auto& pair : pairs) {
+        const Component* src = pair.first;
+        Component* dst = pair.second;
         const TypeInfo* info = TypeRegistry::Get().FindFor(*src);
         info->ForEachField([&](const FieldInfo& f) {
             f.copy(static_cast<const Object*>(src), static_cast<Object*>(dst), remap);

@@ -1,6 +1,7 @@
 #pragma once
-// A broken content file: which file, where in it, which field, and what is wrong.
-// what() reads "content/Level/RedLight/Level_1.json:12:18: field "GreenDura": expected a number, got a string".
+// A broken content or settings file: which file, where in it, which field, and what is wrong.
+// what() reads "content/Level/RedLight/Level_1.json:12:18: field "GreenDura": expected a number, got a
+// string".
 
 #include <stdexcept>
 #include <string>

@@ -31,6 +31,22 @@ bool LookupEnumName(std::type_index type, const std::string& name, int& value) {
     return false;
 }
 
+bool IsEnumValue(std::type_index type, int value) {
+    auto it = EnumTable().find(type);
+    if (it == EnumTable().end()) return true;
+    for (auto& [n, v] : it->second)
+        if (v == value) return true;
+    return false;
+}
+
+std::string EnumValuesText(std::type_index type) {
+    auto it = EnumTable().find(type);
+    if (it == EnumTable().end()) return "an enumeration value";
+    std::string out = "one of ";
+    for (size_t i = 0; i < it->second.size(); ++i) out += (i ? ", \"" : "\"") + it->second[i].first + "\"";
+    return out;
+}
+
 std::string JsonTypeName(const nlohmann::json& v) {
     switch (v.type()) {
         case nlohmann::json::value_t::null: return "null";
@@ -53,7 +69,7 @@ bool ReadColor(const nlohmann::json& v, Color& out) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return false;
+            if (!v[i].is_number() || !JsonNumberFits<float>(v[i])) return false;
             c[i] = v[i].get<float>();
         }
         out = Color(c[0], c[1], c[2], c[3]);

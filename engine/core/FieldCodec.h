@@ -7,7 +7,10 @@
 // path relative to the template root ("Runners/Player"), a template by resource path
 // ({"template": "Level/RedLight/Beam"}), or a data asset ({"asset": "Table/LevelTable_LevelDatas_a"}).
 
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -16,8 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/FieldRange.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -52,6 +54,10 @@ public:
 // Names of an enumeration's values for content ("Gaming"), registered by the enum's owner.
 void RegisterEnumNames(std::type_index type, std::vector<std::pair<std::string, int>> names);
 bool LookupEnumName(std::type_index type, const std::string& name, int& value);
+// True for a registered value, and for any value of an enumeration without registered names.
+bool IsEnumValue(std::type_index type, int value);
+// "one of \"Box\", \"Sphere\", …" for messages.
+std::string EnumValuesText(std::type_index type);
 
 // Reads a registered struct type's fields from a JSON object.
 void ReadStruct(const TypeInfo& info, void* owner, const nlohmann::json& v, FieldReader& reader);
@@ -71,12 +77,31 @@ struct IsStdVector : std::false_type {};
 template <typename T, typename A>
 struct IsStdVector<std::vector<T, A>> : std::true_type {};
 
+// A JSON integer that fits T, or a finite JSON number that fits a floating-point T.
+template <typename T>
+bool JsonNumberFits(const nlohmann::json& v) {
+    if constexpr (std::is_integral_v<T>) {
+        if (v.is_number_unsigned()) return std::in_range<T>(v.get<uint64_t>());
+        return v.is_number_integer() && std::in_range<T>(v.get<int64_t>());
+    } else {
+        double d = v.get<double>();
+        return std::isfinite(d) && std::abs(d) <= double(std::numeric_limits<T>::max());
+    }
+}
+
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const nlohmann::json& v, T& out, FieldReader&) {
         if (!v.is_number()) FieldTypeError("a number", v);
         if constexpr (std::is_integral_v<T>) {
             if (!v.is_number_integer() && !v.is_number_unsigned()) FieldTypeError("an integer", v);
+            if (!JsonNumberFits<T>(v))
+                throw FieldError("expected an integer from " + std::to_string(std::numeric_limits<T>::min()) +
+                                 " to " + std::to_string(std::numeric_limits<T>::max()) + ", got " +
+                                 v.dump());
+        } else {
+            if (!JsonNumberFits<T>(v))
+                throw FieldError("expected a finite number within the range of a float, got " + v.dump());
         }
         out = v.get<T>();
     }
@@ -105,9 +130,13 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Read(const nlohmann::json& v, T& out, FieldReader&) {
         int value = 0;
-        if (v.is_number_integer()) value = v.get<int>();
-        else if (!v.is_string() || !LookupEnumName(typeid(T), v.get<std::string>(), value))
-            FieldTypeError("an enumeration value", v);
+        if (v.is_number_integer()) {
+            if (!JsonNumberFits<int>(v) || !IsEnumValue(typeid(T), value = v.get<int>()))
+                throw FieldError("expected " + EnumValuesText(typeid(T)) + ", got " + v.dump());
+        } else if (!v.is_string() || !LookupEnumName(typeid(T), v.get<std::string>(), value)) {
+            throw FieldError("expected " + EnumValuesText(typeid(T)) + ", got " +
+                             (v.is_string() ? v.dump() : JsonTypeName(v)));
+        }
         out = static_cast<T>(value);
     }
     static void Copy(const T& src, T& dst, const RemapTable&) { dst = src; }
@@ -119,6 +148,8 @@ struct VectorCodec {
         if (!v.is_array() || v.size() != N) FieldTypeError(N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]", v);
         for (int i = 0; i < N; ++i) {
             if (!v[i].is_number()) FieldTypeError("a number in the array", v[i]);
+            if (!JsonNumberFits<float>(v[i]))
+                throw FieldError("expected finite numbers in the array, got " + v[i].dump());
             out[i] = v[i].get<float>();
         }
     }
@@ -229,5 +260,35 @@ struct FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<O
     }
     static void Copy(const T& src, T& dst, const RemapTable&) { dst = src; }
 };
+
+template <typename T>
+inline constexpr bool kRangeCheckable = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <typename T>
+inline constexpr bool kRangeCheckable<std::vector<T>> = kRangeCheckable<T>;
+template <>
+inline constexpr bool kRangeCheckable<Vector2> = true;
+template <>
+inline constexpr bool kRangeCheckable<Vector3> = true;
+
+// Refuses a value read into a field outside the range its registration declares.
+template <typename T>
+void CheckFieldRange(const T& value, const FieldRange& range, FieldReader& r) {
+    static_assert(kRangeCheckable<T>, "ranges apply to numbers, vectors of numbers and Vector2/3");
+    if constexpr (IsStdVector<T>::value) {
+        for (size_t i = 0; i < value.size(); ++i) {
+            r.Push(std::to_string(i));
+            CheckFieldRange(value[i], range, r);
+            r.Pop();
+        }
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        if (!range.Contains(double(value)))
+            throw FieldError("expected " + range.Describe() + ", got " + ShortNumber(double(value)));
+    } else {
+        for (int i = 0; i < T::length(); ++i)
+            if (!range.Contains(double(value[i])))
+                throw FieldError("expected components that are " + range.Describe() + ", got " +
+                                 ShortNumber(value[i]));
+    }
+}
 
 }  // namespace engine

@@ -4,11 +4,12 @@
 // Each class registers itself once, in its .cpp:
 //
 //   ENGINE_REGISTER_TYPE(RedGreenLightLevel, Level, "RedGreenLightLevel") {
-//       type.Field("GreenDura", &RedGreenLightLevel::GreenDura);
+//       type.Field("GreenDura", &RedGreenLightLevel::GreenDura, FieldRange::Seconds());
 //       type.Field("Player", &RedGreenLightLevel::Player);        // a reference by relative path
 //       type.Operation("OnStartHit", &RedGreenLightLevel::OnStartHit);
 //   }
 //
+// A number field may declare the values it accepts (FieldRange.h); content outside them is refused.
 // Fields are read from content templates and copied when an object is instantiated; operations are
 // what delayed calls, animation events and content bindings (button clicks) call by name.
 
@@ -126,6 +127,24 @@ public:
             [member](const void* src, void* dst, const RemapTable& remap) {
                 FieldCodec<M>::Copy(Cast(src).*member, Cast(dst).*member, remap);
             }});
+        return *this;
+    }
+
+    // A number field (or vector of numbers) that accepts only the values in range.
+    template <typename M, typename C>
+    TypeBuilder& Field(std::string name, M C::*member, FieldRange range) {
+        static_assert(std::is_base_of_v<C, T>);
+        static_assert(kRangeCheckable<M>, "ranges apply to numbers, vectors of numbers and Vector2/3");
+        m_info.fields.push_back(
+            FieldInfo{std::move(name),
+                      [member, range](void* owner, const nlohmann::json& v, FieldReader& reader) {
+                          M& field = Cast(owner).*member;
+                          FieldCodec<M>::Read(v, field, reader);
+                          CheckFieldRange(field, range, reader);
+                      },
+                      [member](const void* src, void* dst, const RemapTable& remap) {
+                          FieldCodec<M>::Copy(Cast(src).*member, Cast(dst).*member, remap);
+                      }});
         return *this;
     }
 

@@ -8,7 +8,7 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(PhysicsRaycaster, void, "PhysicsRaycaster") {
     type.Field("EventMask", &PhysicsRaycaster::EventMask);
-    type.Field("MaxDistance", &PhysicsRaycaster::MaxDistance);
+    type.Field("MaxDistance", &PhysicsRaycaster::MaxDistance, FieldRange::Size());
 }
 
 void PhysicsRaycaster::OnEnable() {

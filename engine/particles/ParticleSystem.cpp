@@ -234,8 +234,8 @@ void FieldCodec<ParticleColorRange>::Read(const nlohmann::json& v, ParticleColor
 }
 
 ENGINE_REGISTER_TYPE(ParticleBurst, void, "ParticleBurst") {
-    type.Field("Time", &ParticleBurst::Time);
-    type.Field("Count", &ParticleBurst::Count);
+    type.Field("Time", &ParticleBurst::Time, FieldRange::Seconds());
+    type.Field("Count", &ParticleBurst::Count, FieldRange::Count());
 }
 
 ENGINE_REGISTER_TYPE(ParticleShape, void, "ParticleShape") {
@@ -244,28 +244,29 @@ ENGINE_REGISTER_TYPE(ParticleShape, void, "ParticleShape") {
                                                   {"Box", int(ParticleShapeType::Box)}});
     type.Field("Type", &ParticleShape::Type);
     type.Field("Angle", &ParticleShape::Angle);
-    type.Field("Radius", &ParticleShape::Radius);
-    type.Field("Size", &ParticleShape::Size);
+    type.Field("Radius", &ParticleShape::Radius, FieldRange::Size());
+    type.Field("Size", &ParticleShape::Size, FieldRange::Size());
 }
 
 ENGINE_REGISTER_TYPE(ParticleSystem, Component, "ParticleSystem") {
     RegisterEnumNames(typeid(ParticleSimulationSpace), {{"Local", int(ParticleSimulationSpace::Local)},
                                                         {"World", int(ParticleSimulationSpace::World)}});
-    type.Field("Duration", &ParticleSystem::Duration);
+    type.Field("Duration", &ParticleSystem::Duration, FieldRange::Seconds());
     type.Field("Looping", &ParticleSystem::Looping);
     type.Field("PlayOnAwake", &ParticleSystem::PlayOnAwake);
-    type.Field("StartDelay", &ParticleSystem::StartDelay);
+    type.Field("StartDelay", &ParticleSystem::StartDelay, FieldRange::Seconds());
     type.Field("StartLifetime", &ParticleSystem::StartLifetime);
     type.Field("StartSpeed", &ParticleSystem::StartSpeed);
     type.Field("StartSize", &ParticleSystem::StartSize);
     type.Field("StartColor", &ParticleSystem::StartColor);
     type.Field("MaterialColor", &ParticleSystem::MaterialColor);
     type.Field("GravityModifier", &ParticleSystem::GravityModifier);
-    type.Field("EmissionRate", &ParticleSystem::EmissionRate);
+    type.Field("EmissionRate", &ParticleSystem::EmissionRate,
+               FieldRange::Between(0, 1000000, "particles per second"));
     type.Field("Bursts", &ParticleSystem::Bursts);
     type.Field("Shape", &ParticleSystem::Shape);
     type.Field("SimulationSpace", &ParticleSystem::SimulationSpace);
-    type.Field("MaxParticles", &ParticleSystem::MaxParticles);
+    type.Field("MaxParticles", &ParticleSystem::MaxParticles, FieldRange::Count());
     type.Field("FadeOut", &ParticleSystem::FadeOut);
     type.Field("RandomSeed", &ParticleSystem::RandomSeed);
     type.Operation("Play", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Play));

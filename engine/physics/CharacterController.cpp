@@ -133,10 +133,10 @@ unsigned CharacterController::SimpleMove(const Vector3& speed) {
 }
 
 ENGINE_REGISTER_TYPE(CharacterController, Collider, "CharacterController") {
-    type.Field("Radius", &CharacterController::Radius);
-    type.Field("Height", &CharacterController::Height);
-    type.Field("SkinWidth", &CharacterController::SkinWidth);
-    type.Field("StepOffset", &CharacterController::StepOffset);
+    type.Field("Radius", &CharacterController::Radius, FieldRange::Size());
+    type.Field("Height", &CharacterController::Height, FieldRange::Size());
+    type.Field("SkinWidth", &CharacterController::SkinWidth, FieldRange::Size());
+    type.Field("StepOffset", &CharacterController::StepOffset, FieldRange::Size());
     type.Field("SlopeLimit", &CharacterController::SlopeLimit);
 }
 

@@ -168,22 +168,23 @@ ENGINE_REGISTER_TYPE(Collider, void, "Collider") {
 }
 
 ENGINE_REGISTER_TYPE(BoxCollider, Collider, "BoxCollider") {
-    type.Field("Size", &BoxCollider::Size);
+    type.Field("Size", &BoxCollider::Size, FieldRange::Size());
 }
 
 ENGINE_REGISTER_TYPE(SphereCollider, Collider, "SphereCollider") {
-    type.Field("Radius", &SphereCollider::Radius);
+    type.Field("Radius", &SphereCollider::Radius, FieldRange::Size());
 }
 
 ENGINE_REGISTER_TYPE(CapsuleCollider, Collider, "CapsuleCollider") {
-    type.Field("Radius", &CapsuleCollider::Radius);
-    type.Field("Height", &CapsuleCollider::Height);
-    type.Field("Direction", &CapsuleCollider::Direction);
+    type.Field("Radius", &CapsuleCollider::Radius, FieldRange::Size());
+    type.Field("Height", &CapsuleCollider::Height, FieldRange::Size());
+    type.Field("Direction", &CapsuleCollider::Direction,
+               FieldRange::Between(0, 2, "an axis (0 x, 1 y, 2 z)"));
 }
 
 ENGINE_REGISTER_TYPE(MeshCollider, Collider, "MeshCollider") {
     type.Field("Vertices", &MeshCollider::Vertices);
-    type.Field("Indices", &MeshCollider::Indices);
+    type.Field("Indices", &MeshCollider::Indices, FieldRange::Id());
     type.Field("Convex", &MeshCollider::Convex);
 }
 

@@ -197,7 +197,7 @@ Vector3 Rigidbody::WorldCenterOfMass() const {
 }
 
 ENGINE_REGISTER_TYPE(Rigidbody, void, "Rigidbody") {
-    type.Field("Mass", &Rigidbody::Mass);
+    type.Field("Mass", &Rigidbody::Mass, FieldRange::Size());
     type.Field("IsKinematic", &Rigidbody::IsKinematic);
     type.Field("UseGravity", &Rigidbody::UseGravity);
     type.Field("Drag", &Rigidbody::Drag);

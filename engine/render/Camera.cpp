@@ -12,8 +12,8 @@ namespace engine {
 ENGINE_REGISTER_TYPE(Camera, void, "Camera") {
     type.Field("Depth", &Camera::Depth);
     type.Field("FieldOfView", &Camera::FieldOfView);
-    type.Field("NearClip", &Camera::NearClip);
-    type.Field("FarClip", &Camera::FarClip);
+    type.Field("NearClip", &Camera::NearClip, FieldRange::Size());
+    type.Field("FarClip", &Camera::FarClip, FieldRange::Size());
     type.Field("ClearColor", &Camera::ClearColor);
     type.Field("CullingMask", &Camera::CullingMask);
 }

@@ -16,7 +16,7 @@ static const bool s_shapeNames = [] {
 
 ENGINE_REGISTER_TYPE(Renderer, void, "Renderer") {
     type.Field("Shape", &Renderer::Shape);
-    type.Field("Size", &Renderer::Size);
+    type.Field("Size", &Renderer::Size, FieldRange::Size());
     type.Field("Color", &Renderer::Color);
     type.Field("EmissionColor", &Renderer::EmissionColor);
     type.Field("CastShadows", &Renderer::CastShadows);

@@ -25,7 +25,7 @@ ENGINE_REGISTER_TYPE(Canvas, void, "Canvas") {
 ENGINE_REGISTER_TYPE(CanvasScaler, void, "CanvasScaler") {
     type.Field("ScaleMode", &CanvasScaler::ScaleMode);
     type.Field("ConstantScaleFactor", &CanvasScaler::ConstantScaleFactor);
-    type.Field("ReferenceResolution", &CanvasScaler::ReferenceResolution);
+    type.Field("ReferenceResolution", &CanvasScaler::ReferenceResolution, FieldRange::Size());
     type.Field("MatchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight);
 }
 

@@ -38,7 +38,7 @@ UIFrame RectTransform::Frame() const {
 }
 
 UIFrame RectTransform::RootFrame(const Canvas& canvas) {
-    Vector2 screen(float(Screen::Width()), float(Screen::Height()));
+    Vector2 screen{float(Screen::Width()), float(Screen::Height())};
     float s = canvas.ScaleFactor();
     Vector2 size = screen / s;
     UIFrame f;
@@ -72,7 +72,7 @@ UIFrame RectTransform::FrameOf(const Transform& transform) {
     if (const Transform* p = transform.Parent()) {
         parent = FrameOf(*p);
     } else {
-        Vector2 screen(float(Screen::Width()), float(Screen::Height()));
+        Vector2 screen{float(Screen::Width()), float(Screen::Height())};
         parent.Origin = screen * 0.5f;
         parent.Local = {-screen.x * 0.5f, -screen.y * 0.5f, screen.x, screen.y};
     }

@@ -20,7 +20,7 @@ ENGINE_REGISTER_TYPE(ColorBlock, void, "ColorBlock") {
     type.Field("SelectedColor", &ColorBlock::SelectedColor);
     type.Field("DisabledColor", &ColorBlock::DisabledColor);
     type.Field("ColorMultiplier", &ColorBlock::ColorMultiplier);
-    type.Field("FadeDuration", &ColorBlock::FadeDuration);
+    type.Field("FadeDuration", &ColorBlock::FadeDuration, FieldRange::Seconds());
 }
 
 ENGINE_REGISTER_TYPE(Selectable, void, "Selectable") {

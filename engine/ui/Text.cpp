@@ -19,7 +19,7 @@ static const bool s_textEnums = [] {
 
 ENGINE_REGISTER_TYPE(Text, Graphic, "Text") {
     type.Field("String", &Text::String);
-    type.Field("FontSize", &Text::FontSize);
+    type.Field("FontSize", &Text::FontSize, FieldRange::Size());
     type.Field("Alignment", &Text::Alignment);
     type.Field("Bold", &Text::Bold);
 }

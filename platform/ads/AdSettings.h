@@ -5,9 +5,22 @@
 // they are listed. Without a section everything fills and every video is watched to the end.
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// A fault in the "ads" section: what() reads "services file: ads: <message>"; where is the path of
+// the member at fault inside the section.
+struct AdSettingsError : std::runtime_error {
+    AdSettingsError(std::string message_, std::vector<std::string> where_)
+        : std::runtime_error("services file: ads: " + message_),
+          message(std::move(message_)),
+          where(std::move(where_)) {}
+    std::string message;
+    std::vector<std::string> where;
+};
 
 struct AdSettings {
     struct Format {

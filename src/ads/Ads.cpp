@@ -327,9 +327,9 @@ void Ads::EndWithoutUnit(AdTask& task, bool shown) {
 
 ENGINE_REGISTER_TYPE(Ads, engine::Component, "Ads") {
     type.Field("ThirdPartAsset", &Ads::ThirdPartAsset);
-    type.Field("ScheduleInterval", &Ads::ScheduleInterval);
-    type.Field("TaskTimeout", &Ads::TaskTimeout);
-    type.Field("CloseGrace", &Ads::CloseGrace);
-    type.Field("LastRewardVideoLevel", &Ads::LastRewardVideoLevel);
+    type.Field("ScheduleInterval", &Ads::ScheduleInterval, engine::FieldRange::Seconds());
+    type.Field("TaskTimeout", &Ads::TaskTimeout, engine::FieldRange::Seconds());
+    type.Field("CloseGrace", &Ads::CloseGrace, engine::FieldRange::Seconds());
+    type.Field("LastRewardVideoLevel", &Ads::LastRewardVideoLevel, engine::FieldRange::Id());
     type.Operation("LoadIfNoAdsSchedule", &Ads::LoadIfNoAdsSchedule);
 }

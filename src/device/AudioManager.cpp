@@ -136,5 +136,5 @@ void AudioManager::PlayButtonSound() {
 ENGINE_REGISTER_TYPE(AudioManager, engine::Component, "AudioManager") {
     type.Field("audioClips", &AudioManager::audioClips);
     type.Field("clipResourcePath", &AudioManager::clipResourcePath);
-    type.Field("emptySourceCount", &AudioManager::emptySourceCount);
+    type.Field("emptySourceCount", &AudioManager::emptySourceCount, engine::FieldRange::Count());
 }

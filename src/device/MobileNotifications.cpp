@@ -106,5 +106,6 @@ ENGINE_REGISTER_TYPE(MessageContent, void, "MessageContent") {
 
 ENGINE_REGISTER_TYPE(MobileNotifications, engine::Component, "MobileNotifications") {
     type.Field("Messages", &MobileNotifications::Messages);
-    type.Field("ReminderHour", &MobileNotifications::ReminderHour);
+    type.Field("ReminderHour", &MobileNotifications::ReminderHour,
+               engine::FieldRange::Between(0, 23, "an hour of the day"));
 }

@@ -37,7 +37,7 @@ void VibratorAndroid::Vibrator(int64_t time, int amplitude) {
 }
 
 ENGINE_REGISTER_TYPE(VibratorAndroid, engine::Component, "VibratorAndroid") {
-    type.Field("vibratorTimeDelay", &VibratorAndroid::vibratorTimeDelay);
+    type.Field("vibratorTimeDelay", &VibratorAndroid::vibratorTimeDelay, engine::FieldRange::Seconds());
     type.Operation("EndLightShake", &VibratorAndroid::EndLightShake);
     type.Operation("PlayLightShake", &VibratorAndroid::PlayLightShake);
 }

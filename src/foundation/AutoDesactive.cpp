@@ -4,7 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 
 ENGINE_REGISTER_TYPE(AutoDesactive, void, "AutoDesactive") {
-    type.Field("Delay", &AutoDesactive::Delay);
+    type.Field("Delay", &AutoDesactive::Delay, engine::FieldRange::Seconds());
     type.Field("IgnoreTimeScale", &AutoDesactive::IgnoreTimeScale);
     type.Field("DismissByAnimEvent", &AutoDesactive::DismissByAnimEvent);
     type.Field("DismissWhenInvisible", &AutoDesactive::DismissWhenInvisible);

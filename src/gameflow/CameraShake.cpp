@@ -75,8 +75,8 @@ engine::Routine CameraShake::Shake() {
 ENGINE_REGISTER_TYPE(CameraShake, void, "CameraShake") {
     type.Field("Flash", &CameraShake::Flash);
     type.Field("debugMode", &CameraShake::debugMode);
-    type.Field("shakeAmount", &CameraShake::shakeAmount);
-    type.Field("shakeDuration", &CameraShake::shakeDuration);
+    type.Field("shakeAmount", &CameraShake::shakeAmount, engine::FieldRange::Size());
+    type.Field("shakeDuration", &CameraShake::shakeDuration, engine::FieldRange::Seconds());
     type.Field("smooth", &CameraShake::smooth);
     type.Field("smoothAmount", &CameraShake::smoothAmount);
     type.Operation("ShakeIt", static_cast<void (CameraShake::*)()>(&CameraShake::ShakeIt));

@@ -20,7 +20,7 @@ void LevelTable_LevelDatas::OnLoaded() {
 }
 
 ENGINE_REGISTER_TYPE(LevelData, void, "LevelData") {
-    type.Field("LevelID", &LevelData::LevelID);
+    type.Field("LevelID", &LevelData::LevelID, engine::FieldRange::Id());
     type.Field("World", &LevelData::World);
     type.Field("MiniGame", &LevelData::MiniGame);
     type.Field("Folder", &LevelData::Folder);

@@ -49,12 +49,12 @@ void OrbitCamera::Place() {
 
 ENGINE_REGISTER_TYPE(OrbitCamera, void, "OrbitCamera") {
     type.Field("target", &OrbitCamera::target);
-    type.Field("distance", &OrbitCamera::distance);
+    type.Field("distance", &OrbitCamera::distance, engine::FieldRange::Size());
     type.Field("xSpeed", &OrbitCamera::xSpeed);
     type.Field("ySpeed", &OrbitCamera::ySpeed);
     type.Field("yMinLimit", &OrbitCamera::yMinLimit);
     type.Field("yMaxLimit", &OrbitCamera::yMaxLimit);
     type.Field("zoomSpeed", &OrbitCamera::zoomSpeed);
-    type.Field("minDistance", &OrbitCamera::minDistance);
-    type.Field("maxDistance", &OrbitCamera::maxDistance);
+    type.Field("minDistance", &OrbitCamera::minDistance, engine::FieldRange::Size());
+    type.Field("maxDistance", &OrbitCamera::maxDistance, engine::FieldRange::Size());
 }

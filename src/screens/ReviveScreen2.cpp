@@ -52,7 +52,7 @@ void ReviveScreen2::NextLevel() {
 ENGINE_REGISTER_TYPE(ReviveScreen2, ReviveScreen, "ReviveScreen2") {
     type.Field("CountdownText", &ReviveScreen2::CountdownText);
     type.Field("EnemyAni", &ReviveScreen2::EnemyAni);
-    type.Field("EnemyFireDura", &ReviveScreen2::EnemyFireDura);
+    type.Field("EnemyFireDura", &ReviveScreen2::EnemyFireDura, engine::FieldRange::Seconds());
     type.Field("TouchMask", &ReviveScreen2::TouchMask);
     type.Operation("OnEnemyShootEnd", &ReviveScreen2::OnEnemyShootEnd);
     type.Operation("NextLevel", &ReviveScreen2::NextLevel);

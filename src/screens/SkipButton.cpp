@@ -62,7 +62,7 @@ void SkipButton::Hide() {
 ENGINE_REGISTER_TYPE(SkipButton, void, "SkipButton") {
     type.Field("Button", &SkipButton::Button);
     type.Field("EnableSkip", &SkipButton::EnableSkip);
-    type.Field("StartShowLevel", &SkipButton::StartShowLevel);
+    type.Field("StartShowLevel", &SkipButton::StartShowLevel, engine::FieldRange::Id());
     type.Operation("OnClickSkip", &SkipButton::OnClickSkip);
     type.Operation("Hide", &SkipButton::Hide);
     type.Operation("Refresh", &SkipButton::Refresh);

@@ -12,7 +12,7 @@ engine::GameObject* CarSkinInfo::GetPrefab(engine::Content& content) const {
 }
 
 ENGINE_REGISTER_TYPE(CarSkinInfo, void, "CarSkinInfo") {
-    type.Field("SkinId", &CarSkinInfo::SkinId);
+    type.Field("SkinId", &CarSkinInfo::SkinId, engine::FieldRange::Id());
     type.Field("Prefab", &CarSkinInfo::Prefab);
     type.Field("Path", &CarSkinInfo::Path);
     type.Field("Icon", &CarSkinInfo::Icon);

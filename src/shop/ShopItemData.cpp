@@ -13,13 +13,13 @@ void ShopItemData::Load(const Save& s) {
 }
 
 ENGINE_REGISTER_TYPE(ShopItemData, void, "ShopItemData") {
-    type.Field("Index", &ShopItemData::Index);
+    type.Field("Index", &ShopItemData::Index, engine::FieldRange::Id());
     type.Field("Used", &ShopItemData::Used);
     type.Field("Lock", &ShopItemData::Lock);
     type.Field("WatchVideo", &ShopItemData::WatchVideo);
-    type.Field("VideoCount", &ShopItemData::VideoCount);
-    type.Field("Coin", &ShopItemData::Coin);
-    type.Field("VideoWatched", &ShopItemData::VideoWatched);
+    type.Field("VideoCount", &ShopItemData::VideoCount, engine::FieldRange::Count());
+    type.Field("Coin", &ShopItemData::Coin, engine::FieldRange::Count());
+    type.Field("VideoWatched", &ShopItemData::VideoWatched, engine::FieldRange::Count());
     type.Field("Title", &ShopItemData::Title);
 }
 

@@ -1,11 +1,12 @@
 // The services file: defaults without a file, every member read, and bad files rejected with a
-// message that names the member.
+// message that names the position and the member.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/content/ContentError.h"
 #include "platform/ServicesConfig.h"
 
 namespace {
@@ -56,28 +57,46 @@ struct BadFile {
 
 class ServicesConfigRejects : public ::testing::TestWithParam<BadFile> {};
 
-TEST_P(ServicesConfigRejects, WithAMessageNamingTheFault) {
+// Every fault is a broken file, reported as the content loader reports one: file:line:col: field.
+TEST_P(ServicesConfigRejects, WithAMessageNamingThePositionAndTheFault) {
     try {
-        ServicesConfig::Parse(GetParam().text, "services file x.json");
+        ServicesConfig::Parse(GetParam().text, "x.json");
         FAIL() << "accepted " << GetParam().text;
-    } catch (const std::runtime_error& e) {
+    } catch (const engine::ContentError& e) {
         std::string what = e.what();
-        EXPECT_NE(what.find("services file x.json"), std::string::npos) << what;
+        EXPECT_EQ(what.rfind("x.json:1:", 0), 0u) << what;
         EXPECT_NE(what.find(GetParam().mentions), std::string::npos) << what;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServicesConfigRejects,
-    ::testing::Values(BadFile{R"({"contry": "US"})", "\"contry\" is not a member"},
-                      BadFile{R"({"ads": {}, "remote_config_faults": "none"})", "\"remote_config_faults\""},
-                      BadFile{R"({"remote_config_fault": "network"})", "\"remote_config_fault\""},
-                      BadFile{R"({"analytics_remote": {"revive_ruler": 1}})",
-                              "analytics_remote.revive_ruler"},
-                      BadFile{R"({"screen": [1080]})", "\"screen\""},
-                      BadFile{R"({"analytics_remote_delay_s": -1})", "\"analytics_remote_delay_s\""},
-                      BadFile{R"({"country": 7})", "\"country\""}, BadFile{R"([1, 2])", "one JSON object"},
-                      BadFile{R"({"country": "US",)", "not valid JSON"}));
+    ::testing::Values(
+        BadFile{R"({"contry": "US"})",
+                "field \"contry\": not a member of the services file (known: country, "},
+        BadFile{R"({"ads": {}, "remote_config_faults": "none"})", "field \"remote_config_faults\""},
+        BadFile{R"({"remote_config_fault": "network"})", "field \"remote_config_fault\""},
+        BadFile{R"({"analytics_remote": {"revive_ruler": 1}})", "field \"analytics_remote/revive_ruler\""},
+        BadFile{R"({"screen": [1080]})", "field \"screen\""},
+        BadFile{R"({"screen": [1080, 18446744073709551615]})", "field \"screen\""},
+        BadFile{R"({"analytics_remote_delay_s": -1})", "field \"analytics_remote_delay_s\""},
+        BadFile{R"({"country": 7})", "field \"country\""}, BadFile{R"([1, 2])", "one JSON object"},
+        BadFile{R"({"country": "US",)", "syntax error"},
+        // Numbers beyond a double, anywhere.
+        BadFile{R"({"analytics_remote_delay_s": 1e400})",
+                "x.json:1:30: the number 1e400 is beyond the range"},
+        BadFile{R"({"ads": {"banner": {"fill": -1e400}}})",
+                "x.json:1:29: the number -1e400 is beyond the range"},
+        // Unknown names inside the "ads" section, named with the known ones.
+        BadFile{R"({"ads": {"faults": ["lost_calback"]}})",
+                "x.json:1:21: field \"ads/faults/0\": unknown fault \"lost_calback\" (known: load_error, "},
+        BadFile{R"({"ads": {"vidoe": {}}})",
+                "field \"ads/vidoe\": unknown member vidoe (known: interstitial, rewarded, banner, faults)"},
+        BadFile{R"({"ads": {"rewarded": {"complet": 1}}})",
+                "field \"ads/rewarded/complet\": unknown member rewarded.complet (known: fill, load_s, "
+                "show_s, complete)"},
+        BadFile{R"({"ads": {"interstitial": {"fill": 2}}})",
+                "field \"ads/interstitial/fill\": interstitial.fill must be between 0 and 1"}));
 
 TEST(ServicesConfigTest, AMissingFileIsAnError) {
     EXPECT_THROW(ServicesConfig::Load("/nonexistent/services.json"), std::runtime_error);

@@ -4,6 +4,6 @@
 
 ENGINE_REGISTER_TYPE(TextLabel3D, void, "TextLabel3D") {
     type.Field("Text", &TextLabel3D::Text);
-    type.Field("CharacterSize", &TextLabel3D::CharacterSize);
+    type.Field("CharacterSize", &TextLabel3D::CharacterSize, engine::FieldRange::Size());
     type.Field("Color", &TextLabel3D::Color);
 }

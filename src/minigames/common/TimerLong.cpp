@@ -9,7 +9,7 @@
 ENGINE_REGISTER_TYPE(TimerLong, void, "TimerLong") {
     type.Field("TimeText", &TimerLong::TimeText);
     type.Field("ScreenText", &TimerLong::ScreenText);
-    type.Field("TotalSecond", &TimerLong::TotalSecond);
+    type.Field("TotalSecond", &TimerLong::TotalSecond, engine::FieldRange::Seconds());
     type.Field("onTimeOut", &TimerLong::onTimeOut);
     type.Operation("StartTimer", &TimerLong::StartTimer);
     type.Operation("Schedule", &TimerLong::Schedule);

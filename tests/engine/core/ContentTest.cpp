@@ -22,6 +22,9 @@ public:
     engine::GameObject* Target = nullptr;     // a path inside the template
     Runner* Buddy = nullptr;                  // a component by path
     engine::GameObject* Prefab = nullptr;     // another template
+    float Delay = 0;                          // declared ranges
+    double Wait = 0;
+    std::vector<int> Counts;
     bool awoken = false;
     void Awake() override { awoken = true; }
 };
@@ -47,6 +50,9 @@ ENGINE_REGISTER_TYPE(Runner, void, "TestRunner") {
     type.Field("Target", &Runner::Target);
     type.Field("Buddy", &Runner::Buddy);
     type.Field("Prefab", &Runner::Prefab);
+    type.Field("Delay", &Runner::Delay, engine::FieldRange::Seconds());
+    type.Field("Wait", &Runner::Wait, engine::FieldRange::Seconds());
+    type.Field("Counts", &Runner::Counts, engine::FieldRange::Between(1, 9, "a count"));
 }
 ENGINE_REGISTER_TYPE(Row, void, "TestRow") {
     type.Field("LevelID", &Row::LevelID);
@@ -160,18 +166,103 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ContentErrorTest,
     ::testing::Values(
         BrokenCase{"Syntax", "{\n  \"name\": \"x\",\n  \"children\": [\n}", 4, 1, "", "syntax error"},
-        BrokenCase{"WrongType", "{\n  \"components\": [\n    {\"type\": \"TestRunner\", \"Speed\": \"fast\"}\n  ]\n}", 3, 37,
-                   "components/0/Speed", "expected a number, got a string"},
+        BrokenCase{"WrongType",
+                   "{\n  \"components\": [\n    {\"type\": \"TestRunner\", \"Speed\": \"fast\"}\n  ]\n}", 3,
+                   37, "components/0/Speed", "expected a number, got a string"},
         BrokenCase{"UnknownComponent", "{\"components\": [{\"type\": \"Nope\"}]}", 1, 26, "components/0/type",
                    "no component type named \"Nope\""},
         BrokenCase{"UnknownField", "{\"components\": [{\"type\": \"TestRunner\", \"Sped\": 1}]}", 1, 48,
                    "components/0/Sped", "has no field \"Sped\""},
         BrokenCase{"DanglingPath",
-                   "{\"children\": [{\"name\": \"a\", \"components\": [{\"type\": \"TestRunner\", \"Target\": \"b\"}]}]}",
+                   "{\"children\": [{\"name\": \"a\", \"components\": [{\"type\": \"TestRunner\", "
+                   "\"Target\": \"b\"}]}]}",
                    1, 77, "children/0/components/0/Target", "no object at \"b\""},
-        BrokenCase{"BadChildInsideNested", "{\"children\": [{\"children\": [{\"position\": [1, 2]}]}]}", 1, 42,
-                   "children/0/children/0/position", "expected [x, y, z]"}),
+        BrokenCase{"BadChildInsideNested", "{\"children\": [{\"children\": [{\"position\": [1, 2]}]}]}", 1,
+                   42, "children/0/children/0/position", "expected [x, y, z]"},
+        // Numbers beyond a double, beyond the field's C++ type, or outside its declared range.
+        BrokenCase{"BeyondADouble", "{\"name\": \"x\",\n \"position\": [0, 1e400, 0]}", 2, 18, "",
+                   "the number 1e400 is beyond the range of a double"},
+        BrokenCase{"BeyondAFloat", "{\"components\": [{\"type\": \"TestRunner\", \"Speed\": 1e308}]}", 1, 49,
+                   "components/0/Speed", "expected a finite number within the range of a float, got 1e+308"},
+        BrokenCase{"BeyondAnInt", "{\"components\": [{\"type\": \"TestRunner\", \"Lane\": 4294967297}]}", 1,
+                   48, "components/0/Lane",
+                   "expected an integer from -2147483648 to 2147483647, got 4294967297"},
+        BrokenCase{"DurationTooLong", "{\"components\": [{\"type\": \"TestRunner\", \"Wait\": 1e308}]}", 1,
+                   48, "components/0/Wait", "expected a duration in seconds from 0 to 86400, got 1e+308"},
+        BrokenCase{"NegativeDuration", "{\"components\": [{\"type\": \"TestRunner\", \"Delay\": -0.5}]}", 1,
+                   49, "components/0/Delay", "expected a duration in seconds from 0 to 86400, got -0.5"},
+        BrokenCase{"ElementOutOfRange", "{\"components\": [{\"type\": \"TestRunner\", \"Counts\": [1, 10]}]}",
+                   1, 54, "components/0/Counts/1", "expected a count from 1 to 9, got 10"},
+        BrokenCase{"LayerBeyondAnInt", "{\"layer\": 4294967297}", 1, 11, "layer", "no layer 4294967297"},
+        BrokenCase{"UnknownShape", "{\"components\": [{\"type\": \"Renderer\", \"Shape\": 99999}]}", 1, 47,
+                   "components/0/Shape", "expected one of \"None\", \"Box\""},
+        BrokenCase{"UnknownShapeName", "{\"components\": [{\"type\": \"Renderer\", \"Shape\": \"Cube\"}]}", 1,
+                   47, "components/0/Shape", "got \"Cube\""}),
     [](const ::testing::TestParamInfo<BrokenCase>& i) { return std::string(i.param.name); });
+
+// Nesting is limited before it can exhaust the stack: objects 64 deep, JSON 256 deep, templates
+// including templates 64 deep.
+TEST_F(ContentTest, DeepNestingIsABrokenFileNotACrash) {
+    auto nested = [](int depth) {
+        std::string objects = "{\"name\": \"leaf\"}";
+        for (int i = 0; i < depth; ++i) objects = "{\"children\": [" + objects + "]}";
+        return objects;
+    };
+    std::string field;
+    for (int i = 0; i < 64; ++i) field += (field.empty() ? "" : "/") + std::string("children/0");
+    WriteContent("Level/DeepObjects", nested(100));
+    WriteContent("Level/VeryDeepObjects", nested(20000));
+
+    std::string arrays = std::string(300, '[') + std::string(300, ']');
+    WriteContent("Level/DeepJson",
+                 "{\"components\": [{\"type\": \"TestRunner\",\n \"Range\": " + arrays + "}]}");
+
+    for (int i = 0; i < 70; ++i)
+        WriteContent("Level/Chain" + std::to_string(i),
+                     "{\"children\": [{\"template\": \"Level/Chain" + std::to_string(i + 1) + "\"}]}");
+
+    size_t before = engine->ObjectCount();
+    try {
+        C().LoadTemplate("Level/DeepObjects");
+        FAIL() << "expected a ContentError";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.field, field);
+        EXPECT_EQ(e.line, 1);
+        EXPECT_EQ(e.column, 1 + 14 * 64);
+        EXPECT_EQ(e.message, "objects nested more than 64 levels deep");
+    }
+    try {
+        C().LoadTemplate("Level/VeryDeepObjects");
+        FAIL() << "expected a ContentError";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.column, 1 + 7 * 256);  // the 257th bracket: "{" and "[" alternate
+        EXPECT_EQ(e.message, "nested more than 256 levels deep");
+    }
+    try {
+        C().LoadTemplate("Level/DeepJson");
+        FAIL() << "expected a ContentError";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.line, 2);
+        EXPECT_EQ(e.column, 11 + 253);  // three levels are the object, its components and the component
+        EXPECT_EQ(e.message, "nested more than 256 levels deep");
+    }
+    try {
+        C().LoadTemplate("Level/Chain0");
+        FAIL() << "expected a ContentError";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(e.message.find("more than 64 levels deep"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(engine->ObjectCount(), before);
+}
+
+TEST_F(ContentTest, DeclaredRangesAcceptTheirBounds) {
+    WriteContent("Level/Bounds",
+                 R"({"components": [{"type": "TestRunner", "Delay": 0, "Wait": 86400, "Counts": [1, 9]}]})");
+    auto* r = C().LoadTemplate("Level/Bounds")->GetComponent<Runner>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Wait, 86400);
+    EXPECT_EQ(r->Counts, (std::vector<int>{1, 9}));
+}
 
 TEST_F(ContentTest, ScenesLoadReplacingOrOnTopAndPersistentObjectsSurvive) {
     WriteContent("Scenes/Main", R"({"objects": [{"name": "GamePlay"}, {"name": "Camera", "tag": "MainCamera"}]})");

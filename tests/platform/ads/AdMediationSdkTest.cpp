@@ -72,7 +72,7 @@ TEST_F(AdMediationSdkTest, TheAdsSectionIsReadAndMistakesAreNamed) {
     try {
         platform::AdSettings::Parse(nlohmann::json::parse(R"({"banner": {"fil": 1}})"));
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "services file: ads: unknown member banner.fil");
+        EXPECT_STREQ(e.what(), "services file: ads: unknown member banner.fil (known: fill, load_s)");
     }
 }
 

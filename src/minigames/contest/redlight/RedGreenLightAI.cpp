@@ -6,11 +6,11 @@
 #include "gameflow/LevelContext.h"
 
 ENGINE_REGISTER_TYPE(RedGreenLightAI, RedGreenLightCharacter, "RedGreenLightAI") {
-    type.Field("MinIdleSpeed", &RedGreenLightAI::MinIdleSpeed);
-    type.Field("MaxIdleSpeed", &RedGreenLightAI::MaxIdleSpeed);
-    type.Field("RunOnRedProb", &RedGreenLightAI::RunOnRedProb);
-    type.Field("MoveSpeedRange", &RedGreenLightAI::MoveSpeedRange);
-    type.Field("AnimSpeedRange", &RedGreenLightAI::AnimSpeedRange);
+    type.Field("MinIdleSpeed", &RedGreenLightAI::MinIdleSpeed, engine::FieldRange::Size());
+    type.Field("MaxIdleSpeed", &RedGreenLightAI::MaxIdleSpeed, engine::FieldRange::Size());
+    type.Field("RunOnRedProb", &RedGreenLightAI::RunOnRedProb, engine::FieldRange::Fraction());
+    type.Field("MoveSpeedRange", &RedGreenLightAI::MoveSpeedRange, engine::FieldRange::Size());
+    type.Field("AnimSpeedRange", &RedGreenLightAI::AnimSpeedRange, engine::FieldRange::Size());
 }
 
 void RedGreenLightAI::Awake() {

@@ -10,7 +10,7 @@
 ENGINE_REGISTER_TYPE(RedGreenLightCharacter, void, "RedGreenLightCharacter") {
     type.Field("Anim", &RedGreenLightCharacter::Anim);
     type.Field("Head", &RedGreenLightCharacter::Head);
-    type.Field("MoveSpeed", &RedGreenLightCharacter::MoveSpeed);
+    type.Field("MoveSpeed", &RedGreenLightCharacter::MoveSpeed, engine::FieldRange::Size());
     type.Operation("StartMove", &RedGreenLightCharacter::StartMove);
     type.Operation("StopMove", &RedGreenLightCharacter::StopMove);
 }

@@ -26,9 +26,9 @@ ENGINE_REGISTER_TYPE(RedGreenLightLevel, Level, "RedGreenLightLevel") {
     type.Field("Doll", &RedGreenLightLevel::Doll);
     type.Field("Timer", &RedGreenLightLevel::Timer);
     type.Field("ConfettiFx", &RedGreenLightLevel::ConfettiFx);
-    type.Field("GreenDura", &RedGreenLightLevel::GreenDura);
-    type.Field("WarringDura", &RedGreenLightLevel::WarringDura);
-    type.Field("RedDura", &RedGreenLightLevel::RedDura);
+    type.Field("GreenDura", &RedGreenLightLevel::GreenDura, engine::FieldRange::Seconds());
+    type.Field("WarringDura", &RedGreenLightLevel::WarringDura, engine::FieldRange::Seconds());
+    type.Field("RedDura", &RedGreenLightLevel::RedDura, engine::FieldRange::Seconds());
     type.Field("DollEyes", &RedGreenLightLevel::DollEyes);
     type.Operation("OnPress", &RedGreenLightLevel::OnPress);
     type.Operation("OnRelease", &RedGreenLightLevel::OnRelease);

@@ -5,7 +5,7 @@
 ENGINE_REGISTER_TYPE(TrafficLight, void, "TrafficLight") {
     type.Field("GreenLight", &TrafficLight::GreenLight);
     type.Field("RedLight", &TrafficLight::RedLight);
-    type.Field("WarringDura", &TrafficLight::WarringDura);
+    type.Field("WarringDura", &TrafficLight::WarringDura, engine::FieldRange::Seconds());
     type.Operation("SetGreen", &TrafficLight::SetGreen);
     type.Operation("SetRed", &TrafficLight::SetRed);
     type.Operation("SetWarrning", &TrafficLight::SetWarrning);
