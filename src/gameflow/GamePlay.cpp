@@ -96,6 +96,9 @@ void GamePlay::Score(int value) {
 }
 
 void GamePlay::ResetGame(bool isHall) {
+    // Coins a won level earned that its coin reward screen never granted (the level was left, or an
+    // earlier run ended, first) are the player's all the same.
+    Profile().PayOwedCoinReward();
     Score(0);
     IsStageReady = false;
     m_isPressed = false;
@@ -206,6 +209,8 @@ void GamePlay::GameSuccess() {
     Vibrator::VibratorMedium();
     GAWrapper::PE_CompleteGamePeople(CurrentLevel);
     EnterResultState(false);
+    // Stored before anybody hears of the win: the next level number and the coins it earned.
+    Profile().RecordWin(User::LevelCoinReward(CoinCollected));
     ReportOutcome(true);
     StopRoutine(m_endCo);
     m_endCo = StartRoutine(SuccessSequence());
@@ -229,7 +234,6 @@ engine::Routine GamePlay::SuccessSequence() {
     while (m_ShowSkinReward) co_await engine::NextFrame();
     AudioManager::PlaySound("Win", 1.f);
     if (UIManager::Instance) UIManager::Instance->ShowCompleteScreen();
-    Profile().LevelNum(Profile().LevelNum() + 1);
     GAWrapper::OnProgressionComplete(CurrentLevel);
     GAWrapper::PE_ResetClickCount(CurrentLevel, ResetCount);
     ResetCount = 0;

@@ -133,8 +133,8 @@ void CoinFly::OnOneCoinFlyEnd() {
     if (!m_coinGets.empty()) {
         int get = m_coinGets.front();
         m_coinGets.erase(m_coinGets.begin());
-        auto& coins = GGame::Game::User().Coins;
-        coins.Value(coins.Value() + get);
+        // The coins are stored already (the owning screen granted them whole); this only shows them.
+        if (CoinUi) CoinUi->Land(get);
         AudioManager::PlaySound("CashCounter", 1.f);
     }
     if (!m_coins.empty()) m_coins.erase(m_coins.begin());

@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/prefs/Prefs.h"
 #include "foundation/Game.h"
 #include "gameflow/GamePlay.h"
 #include "screens/ScreenAds.h"
@@ -71,6 +72,8 @@ void SkinReward::OnClickGet() {
 }
 
 void SkinReward::GrantSkin() {
+    // The outfit, its catalogue record and the unlocked list are one change of the player's data.
+    auto batch = engine::Prefs::Get().BeginBatch();
     // The shop's catalogue records the outfit first: its SetCurrent writes CarSkin too, and a later
     // start of the shop would otherwise put back the outfit it still thinks is current.
     if (ShopCars* cars = ShopCars::Get(GetEngine().GetContent());

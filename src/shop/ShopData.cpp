@@ -71,6 +71,10 @@ void ShopData::InitOnce() {
     if (!m_inited) Init();
 }
 
+engine::PreferenceStore::Batch ShopData::BeginBatch() {
+    return engine::Prefs::Get().BeginBatch();
+}
+
 void ShopData::Store(const std::string& key) {
     engine::Prefs::Get().SetString(key, ToJson(m_save));
 }

@@ -4,6 +4,7 @@
 
 #include "analytics/GAWrapper.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -123,6 +124,8 @@ void UIShopItem::SetSelect(bool select) {
 
 void UIShopItem::MakeCurrent() {
     if (!m_ShopItemData) return;
+    // The catalogue's current item and the profile's outfit (CarSkin) change together.
+    auto batch = engine::Prefs::Get().BeginBatch();
     if (m_type == ShopType::Colour) {
         if (m_ShopCarData) m_ShopCarData->SetCurrentColour(m_ShopItemData->Index);
     } else if (m_ShopData) {
@@ -143,13 +146,17 @@ void UIShopItem::HideButtons() {
 
 void UIShopItem::Buy() {
     if (!m_ShopItemData || !m_ShopItemData->Lock || m_ShopItemData->WatchVideo) return;
-    auto& coins = GGame::Game::User().Coins;
-    if (coins.Value() < m_ShopItemData->Coin) return;
-    coins.Value(coins.Value() - m_ShopItemData->Coin);
-    m_ShopItemData->Lock = false;
-    if (m_ShopData) m_ShopData->Save();
-    SetActive(Lock, false);
-    MakeCurrent();
+    auto& user = GGame::Game::User();
+    if (user.Coins.Value() < m_ShopItemData->Coin) return;
+    {
+        // The coins and the item they bought reach the store together, or neither does.
+        auto batch = engine::Prefs::Get().BeginBatch();
+        user.AddCoins(-(long long)m_ShopItemData->Coin);
+        m_ShopItemData->Lock = false;
+        if (m_ShopData) m_ShopData->Save();
+        SetActive(Lock, false);
+        MakeCurrent();
+    }
     HideButtons();
     int index = m_ShopItemData->Index;
     switch (m_type) {
@@ -180,6 +187,7 @@ void UIShopItem::WatchVideo() {
             if (ShopScreen* s = m_page ? m_page->GetShop() : nullptr) s->SetVideoRequesting(false);
             // The cell may show another item by now; the video paid for the one it was asked for.
             if (!isShowSucc || !isRewarded || item != m_ShopItemData || !item->Lock) return;
+            auto batch = engine::Prefs::Get().BeginBatch();
             item->VideoWatched += 1;
             if (AdText)
                 AdText->SetText(std::to_string(item->VideoWatched) + "/" + std::to_string(item->VideoCount));
