@@ -75,8 +75,8 @@ void User::RecordWin(int reward) {
 
 void User::GrantCoinReward(int coins) {
     auto batch = engine::Prefs::Get().BeginBatch();
-    AddCoins(coins);
-    OwedCoinReward.Value(0);
+    if (coins != 0) AddCoins(coins);
+    if (OwedCoinReward.Value() != 0) OwedCoinReward.Value(0);
 }
 
 int User::PayOwedCoinReward() {

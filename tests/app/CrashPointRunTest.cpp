@@ -229,7 +229,7 @@ void CheckStore(const fs::path& dir, const std::vector<Outcome>& printed, const 
     }
 
     // The game starts on what the kill left and pays what a win had earned.
-    GameRun again = RunGame(dir, "--frames 3", {});
+    GameRun again = RunGame(dir, "--frames 60", {});
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.err.find("damaged"), std::string::npos) << again.err;
     engine::PreferenceStore store(file);
