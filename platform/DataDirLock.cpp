@@ -27,7 +27,8 @@ DataDirLock::DataDirLock(const std::filesystem::path& dir) : m_dir(dir) {
     const std::filesystem::path file = dir / FileName;
     m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (m_fd < 0)
-        throw std::runtime_error("cannot create the lock file " + file.string() + " (" + std::strerror(errno) + ")");
+        throw std::runtime_error("cannot create the lock file " + file.string() + " (" +
+                                 std::strerror(errno) + ")");
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         std::string holder = err == EWOULDBLOCK ? HolderOf(m_fd) : "";

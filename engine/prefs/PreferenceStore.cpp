@@ -197,7 +197,8 @@ void PreferenceStore::CreateFresh() {
     }
     if (!error.empty()) {
         for (const char* side : {"", "-wal", "-shm", "-journal"}) fs::remove(WithSuffix(fresh, side), ec);
-        throw std::runtime_error("cannot create the preference store " + m_path.string() + " (" + error + ")");
+        throw std::runtime_error("cannot create the preference store " + m_path.string() + " (" + error +
+                                 ")");
     }
     // The rename itself must reach the disk, or a power cut could bring back the folder without it.
     int dir = ::open(m_path.parent_path().empty() ? "." : m_path.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
@@ -216,7 +217,8 @@ void PreferenceStore::ProbeWrite() {
     std::string msg = err ? err : sqlite3_errmsg(m_db);
     sqlite3_free(err);
     if (IsDamage(rc)) throw DamagedStore(msg);
-    throw std::runtime_error("the preference store " + m_path.string() + " cannot take a write (" + msg + ")");
+    throw std::runtime_error("the preference store " + m_path.string() + " cannot take a write (" + msg +
+                             ")");
 }
 
 void PreferenceStore::OpenConnection() {
@@ -332,7 +334,8 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Write(key, m_setString, "string");
 }
 
-PreferenceStore::Batch::Batch(PreferenceStore& store) : m_store(store), m_uncaught(std::uncaught_exceptions()) {
+PreferenceStore::Batch::Batch(PreferenceStore& store)
+    : m_store(store), m_uncaught(std::uncaught_exceptions()) {
     // IMMEDIATE takes the write lock now, so that the commit cannot fail for a reader's sake.
     if (m_store.m_batchDepth++ == 0) m_store.m_batchOpen = m_store.Exec("BEGIN IMMEDIATE");
 }
@@ -361,8 +364,8 @@ bool PreferenceStore::Exec(const char* sql) {
 }
 
 // In autocommit mode the statement is its own transaction: SQLITE_DONE means committed (and, under
-// synchronous=FULL, on the disk); inside a Batch it lands with the batch's commit. A failed write is logged, not thrown: the game keeps running on its
-// in-memory values.
+// synchronous=FULL, on the disk); inside a Batch it lands with the batch's commit. A failed write is logged,
+// not thrown: the game keeps running on its in-memory values.
 void PreferenceStore::Write(std::string_view key, sqlite3_stmt* stmt, const char* what) {
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE)

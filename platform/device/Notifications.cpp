@@ -53,8 +53,8 @@ int64_t Ranged(const nlohmann::json& j, const char* key, int64_t def, int64_t mi
         int64_t n = v.get<int64_t>();
         if (n >= min && n <= max) return n;
     }
-    engine::Log::Warn("notifications: {}: \"{}\" is {}, not a whole number from {} to {}; using {}", path.string(),
-                      key, v.dump(), min, max, def);
+    engine::Log::Warn("notifications: {}: \"{}\" is {}, not a whole number from {} to {}; using {}",
+                      path.string(), key, v.dump(), min, max, def);
     return def;
 }
 
@@ -133,7 +133,8 @@ void LoadIfNeeded() {
             n.title = j.value("title", "");
             n.text = j.value("text", "");
             n.largeIcon = j.value("large_icon", "");
-            if (!j.contains("fire_time_utc_ms")) throw std::runtime_error("a notification has no \"fire_time_utc_ms\"");
+            if (!j.contains("fire_time_utc_ms"))
+                throw std::runtime_error("a notification has no \"fire_time_utc_ms\"");
             n.fireTimeUtcMs = Ranged(j, "fire_time_utc_ms", 0, 0, kMaxTimeMs, path);
             n.localOffsetSeconds = Ranged(j, "local_offset_s", 0, -kMaxOffsetS, kMaxOffsetS, path);
             n.repeatIntervalMs = Ranged(j, "repeat_interval_s", 0, 0, kMaxRepeatS, path) * 1000;

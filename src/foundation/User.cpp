@@ -70,7 +70,8 @@ void User::AddCoins(long long n) {
 void User::RecordWin(int reward) {
     auto batch = engine::Prefs::Get().BeginBatch();
     LevelNum(LevelNum() + 1);
-    OwedCoinReward.Value(ClampStoredInt(OwedCoinReward.Name, (long long)OwedCoinReward.Value() + reward, 0, MaxCoins));
+    OwedCoinReward.Value(
+        ClampStoredInt(OwedCoinReward.Name, (long long)OwedCoinReward.Value() + reward, 0, MaxCoins));
 }
 
 void User::GrantCoinReward(int coins) {
@@ -83,6 +84,7 @@ int User::PayOwedCoinReward() {
     int owed = OwedCoinReward.Value();
     if (owed <= 0) return 0;
     GrantCoinReward(owed);
-    engine::Log::Info("paid {} coins a won level had earned before its coin reward screen granted them", owed);
+    engine::Log::Info("paid {} coins a won level had earned before its coin reward screen granted them",
+                      owed);
     return owed;
 }

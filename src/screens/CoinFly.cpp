@@ -155,8 +155,7 @@ engine::Routine CoinFly::FlyCoinsRoutine(int coinNum) {
         FlyCoinsAnim->Play("CoinFly", 0, 0.f);
     }
     co_await engine::WaitSeconds(0.9f);
-    auto& coins = GGame::Game::User().Coins;
-    coins.Value(coins.Value() + coinNum);
+    GGame::Game::User().AddCoins(coinNum);
     AudioManager::PlaySound("CashCounter", 1.f);
 }
 

@@ -7,28 +7,28 @@
 // CI runs a spread of the commit points and a few random kills. The whole sweep (every point before
 // and after, 200 random kills):
 //   GAMENIGHT_CRASH_SWEEP=full ./build/release/tests/gamenight_tests --gtest_filter='CrashPoint*'
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "foundation/User.h"
@@ -40,7 +40,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Three sittings: 3 + 3 + 2 levels, each its own process on the same data.
-const std::vector<std::string> kSittings = {"--levels 3 --seed 11", "--levels 3 --seed 12", "--levels 2 --seed 13"};
+const std::vector<std::string> kSittings = {"--levels 3 --seed 11", "--levels 3 --seed 12",
+                                            "--levels 2 --seed 13"};
 
 bool FullSweep() {
     const char* v = std::getenv("GAMENIGHT_CRASH_SWEEP");
@@ -85,7 +86,7 @@ std::vector<std::string> Words(const std::string& s) {
 // Runs gamenight headless on dir with the crash-point library preloaded; killAfterMs > 0 sends it
 // SIGKILL after that much wall time.
 GameRun RunGame(const fs::path& dir, const std::string& args, const std::vector<std::string>& extraEnv,
-            int killAfterMs = 0) {
+                int killAfterMs = 0) {
     std::vector<std::string> argv = {GAMENIGHT_BINARY, "--headless", "--data-dir", dir.string()};
     for (auto& w : Words(args)) argv.push_back(w);
     std::vector<char*> cargv;
@@ -97,8 +98,10 @@ GameRun RunGame(const fs::path& dir, const std::string& args, const std::vector<
     for (char** e = environ; *e; ++e) {
         std::string kv = *e;
         if (kv.rfind("GAMENIGHT_CRASH_", 0) == 0 || kv.rfind("LD_PRELOAD=", 0) == 0) continue;
-        if (kv.rfind("ASAN_OPTIONS=", 0) == 0) asan = kv + ":verify_asan_link_order=0";
-        else env.push_back(kv);
+        if (kv.rfind("ASAN_OPTIONS=", 0) == 0)
+            asan = kv + ":verify_asan_link_order=0";
+        else
+            env.push_back(kv);
     }
     env.push_back(asan);
     env.push_back(std::string("LD_PRELOAD=") + GAMENIGHT_CRASHPOINT_LIB);
@@ -150,8 +153,10 @@ int Spent(const nlohmann::json& items, const nlohmann::json& saves) {
         int i = save.value("Index", -1);
         if (i < 0 || i >= int(items.size())) continue;
         const auto& item = items[size_t(i)];
-        if (i > 0 && !save.value("Lock", true) && !item.value("WatchVideo", false)) spent += item.value("Coin", 0);
-        if (item.contains("Colours") && save.contains("SubSaves")) spent += Spent(item["Colours"], save["SubSaves"]);
+        if (i > 0 && !save.value("Lock", true) && !item.value("WatchVideo", false))
+            spent += item.value("Coin", 0);
+        if (item.contains("Colours") && save.contains("SubSaves"))
+            spent += Spent(item["Colours"], save["SubSaves"]);
     }
     return spent;
 }
@@ -209,13 +214,15 @@ void CheckStore(const fs::path& dir, const std::vector<Outcome>& printed, const 
     for (const Outcome& o : printed) {
         wins += o.won;
         // A printed win is stored with the next level number; a printed loss at least leaves the level.
-        EXPECT_GE(levelNum, o.won ? o.level + 1 : o.level) << "level " << o.level << (o.won ? " won" : " lost");
+        EXPECT_GE(levelNum, o.won ? o.level + 1 : o.level)
+            << "level " << o.level << (o.won ? " won" : " lost");
     }
     // The bot takes no videos: every win earns one base reward, whole. One more than printed is a win
     // stored just before the kill, its line not yet written.
     EXPECT_EQ(earned % User::RewardBase, 0) << "coins " << coins << " owed " << owed << " spent " << spent;
     EXPECT_GE(earned, User::RewardBase * wins) << "coins " << coins << " owed " << owed << " spent " << spent;
-    EXPECT_LE(earned, User::RewardBase * (wins + 1)) << "coins " << coins << " owed " << owed << " spent " << spent;
+    EXPECT_LE(earned, User::RewardBase * (wins + 1))
+        << "coins " << coins << " owed " << owed << " spent " << spent;
     // The outfit worn is the shop's current car, and it is one the player owns.
     if (cars.contains("Datas")) {
         int current = 0;
@@ -259,7 +266,8 @@ class CrashPointRunTest : public ::testing::Test {
         fs::path play = m_ref.root / "play";
         for (size_t s = 0; s < kSittings.size(); ++s) {
             fs::path count = m_ref.root / "count";
-            GameRun run = RunGame(play, "--autoplay " + kSittings[s], {"GAMENIGHT_CRASH_COUNT=" + count.string()});
+            GameRun run =
+                RunGame(play, "--autoplay " + kSittings[s], {"GAMENIGHT_CRASH_COUNT=" + count.string()});
             ASSERT_EQ(run.status, 0) << run.err;
             m_ref.commits.push_back(std::atol(ReadAll(count).c_str()));
             m_ref.outcomes.push_back(run.outcomes);
@@ -267,6 +275,13 @@ class CrashPointRunTest : public ::testing::Test {
         }
         std::vector<Outcome> all = m_ref.PrintedBefore(kSittings.size());
         ASSERT_EQ(all.size(), 8u);
+        // The play must keep covering a purchase and a declined revive.
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const Outcome& o) { return !o.won; }));
+        {
+            engine::PreferenceStore store(m_ref.After(kSittings.size() - 1) / engine::PreferenceStore::FileName);
+            nlohmann::json cars = nlohmann::json::parse(store.GetString("ShopCars", "{}"));
+            EXPECT_GT(Spent(Catalogue("ShopCars.json"), cars["Datas"]), 0) << "the bot bought nothing";
+        }
         CheckStore(m_ref.After(kSittings.size() - 1), all, "after the whole play");
     }
     void TearDown() override { fs::remove_all(m_ref.root); }
@@ -313,7 +328,8 @@ TEST_F(CrashPointRunTest, EveryCommitLeavesAWholeStoreThatHoldsEveryPrintedOutco
                             " commit " + std::to_string(p.commit);
         fs::path dir = m_ref.root / ("point_" + std::to_string(i));
         if (p.sitting > 0) CopyDir(m_ref.After(p.sitting - 1), dir);
-        std::string at = std::string("GAMENIGHT_CRASH_AT=") + (p.before ? "before:" : "after:") + std::to_string(p.commit);
+        std::string at =
+            std::string("GAMENIGHT_CRASH_AT=") + (p.before ? "before:" : "after:") + std::to_string(p.commit);
         GameRun run = RunGame(dir, "--autoplay " + kSittings[p.sitting], {at});
         EXPECT_TRUE(run.killed) << label << ": the commit never came\n" << run.err;
         std::vector<Outcome> printed = m_ref.PrintedBefore(p.sitting);
@@ -332,9 +348,9 @@ TEST_F(CrashPointRunTest, RandomKillsLeaveAWholeStoreThatHoldsEveryPrintedOutcom
         if (s > 0) CopyDir(m_ref.After(s - 1), dir);
         auto start = std::chrono::steady_clock::now();
         RunGame(dir, "--autoplay " + kSittings[s], {});
-        durationMs.push_back(int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now() - start)
-                                     .count()));
+        durationMs.push_back(int(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count()));
         fs::remove_all(dir);
     }
     size_t trials = FullSweep() ? 200 : 12;
@@ -351,7 +367,8 @@ TEST_F(CrashPointRunTest, RandomKillsLeaveAWholeStoreThatHoldsEveryPrintedOutcom
     std::atomic<int> killedMidRun{0};
     Parallel(plan.size(), [&](size_t i) {
         const Trial& t = plan[i];
-        std::string label = "sitting " + std::to_string(t.sitting + 1) + ", killed after " + std::to_string(t.ms) + " ms";
+        std::string label =
+            "sitting " + std::to_string(t.sitting + 1) + ", killed after " + std::to_string(t.ms) + " ms";
         fs::path dir = m_ref.root / ("trial_" + std::to_string(i));
         if (t.sitting > 0) CopyDir(m_ref.After(t.sitting - 1), dir);
         GameRun run = RunGame(dir, "--autoplay " + kSittings[t.sitting], {}, t.ms);

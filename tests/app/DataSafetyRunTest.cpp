@@ -1,8 +1,8 @@
 // The game's start-up on data it must not play on, run as a player would run it: a folder another
 // game is using, a store that cannot take a write, a store emptied to 0 bytes, and a level number out
 // of range.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,8 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,8 +41,8 @@ class DataSafetyRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::temp_directory_path() / ("gamenight_safety_" + std::string(info->name()) + "_" +
-                                              std::to_string(::getpid()));
+        m_root = fs::temp_directory_path() /
+                 ("gamenight_safety_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         m_data = m_root / "data";
@@ -71,7 +71,8 @@ class DataSafetyRunTest : public ::testing::Test {
     Result Wait(pid_t pid) {
         int status = 0;
         ::waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(m_root / "out"), ReadAll(m_root / "err")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(m_root / "out"),
+                ReadAll(m_root / "err")};
     }
     Result RunGame(const std::string& args, int uid = -1) { return Wait(Start(args, uid)); }
 
@@ -91,16 +92,17 @@ TEST_F(DataSafetyRunTest, ASecondGameOnAFolderInUseRefusesToStartAndTheLockDiesW
         ::dup2(::open("/dev/null", O_WRONLY), 1);
         ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
         std::string data = m_data.string();
-        ::execl(GAMENIGHT_BINARY, GAMENIGHT_BINARY, "--headless", "--data-dir", data.c_str(), "--frames", "10",
-                (char*)nullptr);
+        ::execl(GAMENIGHT_BINARY, GAMENIGHT_BINARY, "--headless", "--data-dir", data.c_str(), "--frames",
+                "10", (char*)nullptr);
         ::_exit(98);
     }
     ::waitpid(secondPid, &status, 0);
     std::string err2 = ReadAll(m_root / "err2");
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(Lines(err2), 1) << err2;
-    EXPECT_NE(err2.find(m_data.string() + " is in use by another gamenight (process " + std::to_string(first)),
-              std::string::npos)
+    EXPECT_NE(
+        err2.find(m_data.string() + " is in use by another gamenight (process " + std::to_string(first)),
+        std::string::npos)
         << err2;
 
     // Killed outright, the first leaves no lock behind.

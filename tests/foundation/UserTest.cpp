@@ -133,15 +133,14 @@ TEST_P(UserStoredRangeTest, OutOfRangeValuesLoadAsTheirDefaultWithOneWarning) {
     if (std::string(c.key) == "Coins") EXPECT_EQ(user.Coins.Value(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, UserStoredRangeTest,
-                         ::testing::Values(StoredRangeCase{"LevelNum", 2147483647, 1},
-                                           StoredRangeCase{"LevelNum", -2147483647 - 1, 1},
-                                           StoredRangeCase{"LevelNum", 0, 1}, StoredRangeCase{"LevelNum", -5, 1},
-                                           StoredRangeCase{"Coins", -5, 0},
-                                           StoredRangeCase{"Coins", 2147483647, 0},
-                                           StoredRangeCase{"OwedCoinReward", -300, 0},
-                                           StoredRangeCase{"LevelPlayNew", -2147483647 - 1, 0},
-                                           StoredRangeCase{"CarSkin", -1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, UserStoredRangeTest,
+    ::testing::Values(StoredRangeCase{"LevelNum", 2147483647, 1},
+                      StoredRangeCase{"LevelNum", -2147483647 - 1, 1}, StoredRangeCase{"LevelNum", 0, 1},
+                      StoredRangeCase{"LevelNum", -5, 1}, StoredRangeCase{"Coins", -5, 0},
+                      StoredRangeCase{"Coins", 2147483647, 0}, StoredRangeCase{"OwedCoinReward", -300, 0},
+                      StoredRangeCase{"LevelPlayNew", -2147483647 - 1, 0},
+                      StoredRangeCase{"CarSkin", -1, 0}));
 
 // At the top of their ranges the level number and the coins stop; nothing wraps round.
 TEST_F(UserTest, LevelsAndCoinsAtTheirTopsStayThere) {

@@ -95,8 +95,9 @@ int sqlite3_step(sqlite3_stmt* stmt) {
 
 int sqlite3_exec(sqlite3* db, const char* sql, int (*callback)(void*, int, char**, char**), void* arg,
                  char** errmsg) {
-    static auto real = Real<int (*)(sqlite3*, const char*, int (*)(void*, int, char**, char**), void*, char**)>(
-        "sqlite3_exec");
+    static auto real =
+        Real<int (*)(sqlite3*, const char*, int (*)(void*, int, char**, char**), void*, char**)>(
+            "sqlite3_exec");
     long before = g_commits;
     int rc = real(db, sql, callback, arg, errmsg);
     AfterCall(before);

@@ -13,8 +13,9 @@ class NotificationsTest : public ServiceTestFixture {
   protected:
     void WriteFile(const std::string& text) { std::ofstream(DataPath() / "notifications.json") << text; }
     int Warnings() const {
-        return int(std::count_if(m_lines.begin(), m_lines.end(),
-                                 [](const std::string& l) { return l.find("notifications.json") != std::string::npos; }));
+        return int(std::count_if(m_lines.begin(), m_lines.end(), [](const std::string& l) {
+            return l.find("notifications.json") != std::string::npos;
+        }));
     }
 };
 
@@ -51,7 +52,8 @@ TEST_F(NotificationsTest, TheScheduleIsWrittenThroughATemporaryFileOfItsOwn) {
     EXPECT_EQ(file["scheduled"][0]["title"], "reminder");
     for (auto& entry : std::filesystem::directory_iterator(DataPath())) {
         std::string name = entry.path().filename().string();
-        if (name.rfind("notifications.json.", 0) == 0) EXPECT_EQ(name, "notifications.json.tmp") << "left behind";
+        if (name.rfind("notifications.json.", 0) == 0)
+            EXPECT_EQ(name, "notifications.json.tmp") << "left behind";
     }
 }
 
