@@ -15,10 +15,13 @@ using nlohmann::json;
 int Count(const json& j, const char* key, int def) {
     if (!j.contains(key)) return def;
     const json& v = j.at(key);
-    if (!v.is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
-    if (v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT_MAX) : v.get<int64_t>() >= 0 && v.get<int64_t>() <= INT_MAX)
+    if (!v.is_number_integer())
+        throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
+    if (v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT_MAX)
+                               : v.get<int64_t>() >= 0 && v.get<int64_t>() <= INT_MAX)
         return v.get<int>();
-    engine::Log::Warn("the stored shop state has \"{}\" {}, outside 0 to {}; using {}", key, v.dump(), INT_MAX, def);
+    engine::Log::Warn("the stored shop state has \"{}\" {}, outside 0 to {}; using {}", key, v.dump(),
+                      INT_MAX, def);
     return def;
 }
 

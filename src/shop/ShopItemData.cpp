@@ -1,6 +1,5 @@
 #include "shop/ShopItemData.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 
 ShopItemData::Save ShopItemData::GetSave() const {
@@ -11,12 +10,6 @@ void ShopItemData::Load(const Save& s) {
     Used = s.Used;
     Lock = s.Lock;
     VideoWatched = s.VideoWatched;
-    // More paid-out videos than the item asks for can only come from a damaged record.
-    if (VideoWatched < 0 || VideoWatched > VideoCount) {
-        engine::Log::Warn("the stored shop record of item {} has {} videos watched, outside 0 to {}; using 0",
-                          Index, VideoWatched, VideoCount);
-        VideoWatched = 0;
-    }
 }
 
 ENGINE_REGISTER_TYPE(ShopItemData, void, "ShopItemData") {

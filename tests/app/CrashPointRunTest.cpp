@@ -278,7 +278,8 @@ class CrashPointRunTest : public ::testing::Test {
         // The play must keep covering a purchase and a declined revive.
         EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const Outcome& o) { return !o.won; }));
         {
-            engine::PreferenceStore store(m_ref.After(kSittings.size() - 1) / engine::PreferenceStore::FileName);
+            engine::PreferenceStore store(m_ref.After(kSittings.size() - 1) /
+                                          engine::PreferenceStore::FileName);
             nlohmann::json cars = nlohmann::json::parse(store.GetString("ShopCars", "{}"));
             EXPECT_GT(Spent(Catalogue("ShopCars.json"), cars["Datas"]), 0) << "the bot bought nothing";
         }

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, DamagedShopText,
                                            "{\"Datas\": [{\"Used\": \"yes\"}]}",
                                            "{\"Datas\": [{\"SubSaves\": 3}]}", "\xff\xfe"));
 
-// Counts beyond an int, or below 0, or more videos than an item asks for, come only from a damaged
-// record: each is replaced by its default with one warning, the rest of the record kept.
+// Counts beyond an int or below 0 come only from a damaged record: each is replaced by its default
+// with one warning, the rest of the record kept.
 TEST_F(ShopDataTest, StoredCountsOutOfRangeAreReplacedByTheirDefaults) {
     WriteCars();
     Store("ShopCars", R"({"Datas": [{"Index": 0}, {"Index": 1, "Lock": false, "VideoWatched": 4294967296},
