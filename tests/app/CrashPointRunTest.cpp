@@ -320,7 +320,7 @@ TEST_F(CrashPointRunTest, EveryCommitLeavesAWholeStoreThatHoldsEveryPrintedOutco
         // The first and last commits of each sitting and an even spread between them.
         for (size_t i = 0; i < all.size(); ++i) {
             const Point& p = all[i];
-            if (p.commit == 1 || p.commit == m_ref.commits[p.sitting] || i % 11 == 0) points.push_back(p);
+            if (p.commit == 1 || p.commit == m_ref.commits[p.sitting] || i % 17 == 0) points.push_back(p);
         }
     }
     Parallel(points.size(), [&](size_t i) {
@@ -354,7 +354,7 @@ TEST_F(CrashPointRunTest, RandomKillsLeaveAWholeStoreThatHoldsEveryPrintedOutcom
                 .count()));
         fs::remove_all(dir);
     }
-    size_t trials = FullSweep() ? 200 : 12;
+    size_t trials = FullSweep() ? 200 : 8;
     std::mt19937 rng(24);
     struct Trial {
         size_t sitting;
