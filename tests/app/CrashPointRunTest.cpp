@@ -48,6 +48,13 @@ bool FullSweep() {
     return v && std::string(v) == "full";
 }
 
+// The sanitizer build runs the game several times slower: CI takes a thinner spread there.
+#ifdef __SANITIZE_ADDRESS__
+constexpr size_t kSpread = 37, kRandomTrials = 4;
+#else
+constexpr size_t kSpread = 17, kRandomTrials = 8;
+#endif
+
 struct Outcome {
     int level;
     bool won;
@@ -249,6 +256,7 @@ struct Reference {
     fs::path root;
     std::vector<long> commits;
     std::vector<std::vector<Outcome>> outcomes;
+    std::vector<int> durationMs;  // how long each sitting ran here
     fs::path After(size_t sitting) const { return root / ("after_" + std::to_string(sitting)); }
     std::vector<Outcome> PrintedBefore(size_t sitting) const {
         std::vector<Outcome> all;
@@ -266,8 +274,12 @@ class CrashPointRunTest : public ::testing::Test {
         fs::path play = m_ref.root / "play";
         for (size_t s = 0; s < kSittings.size(); ++s) {
             fs::path count = m_ref.root / "count";
+            auto start = std::chrono::steady_clock::now();
             GameRun run =
                 RunGame(play, "--autoplay " + kSittings[s], {"GAMENIGHT_CRASH_COUNT=" + count.string()});
+            m_ref.durationMs.push_back(int(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                    .count()));
             ASSERT_EQ(run.status, 0) << run.err;
             m_ref.commits.push_back(std::atol(ReadAll(count).c_str()));
             m_ref.outcomes.push_back(run.outcomes);
@@ -320,7 +332,7 @@ TEST_F(CrashPointRunTest, EveryCommitLeavesAWholeStoreThatHoldsEveryPrintedOutco
         // The first and last commits of each sitting and an even spread between them.
         for (size_t i = 0; i < all.size(); ++i) {
             const Point& p = all[i];
-            if (p.commit == 1 || p.commit == m_ref.commits[p.sitting] || i % 17 == 0) points.push_back(p);
+            if (p.commit == 1 || p.commit == m_ref.commits[p.sitting] || i % kSpread == 0) points.push_back(p);
         }
     }
     Parallel(points.size(), [&](size_t i) {
@@ -342,19 +354,9 @@ TEST_F(CrashPointRunTest, EveryCommitLeavesAWholeStoreThatHoldsEveryPrintedOutco
 }
 
 TEST_F(CrashPointRunTest, RandomKillsLeaveAWholeStoreThatHoldsEveryPrintedOutcome) {
-    // How long each sitting runs here, so that the kills fall anywhere in it.
-    std::vector<int> durationMs;
-    for (size_t s = 0; s < kSittings.size(); ++s) {
-        fs::path dir = m_ref.root / "timing";
-        if (s > 0) CopyDir(m_ref.After(s - 1), dir);
-        auto start = std::chrono::steady_clock::now();
-        RunGame(dir, "--autoplay " + kSittings[s], {});
-        durationMs.push_back(int(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                .count()));
-        fs::remove_all(dir);
-    }
-    size_t trials = FullSweep() ? 200 : 8;
+    // Kills anywhere in a sitting, by how long it ran uninterrupted.
+    const std::vector<int>& durationMs = m_ref.durationMs;
+    size_t trials = FullSweep() ? 200 : kRandomTrials;
     std::mt19937 rng(24);
     struct Trial {
         size_t sitting;
