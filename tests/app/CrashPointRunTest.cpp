@@ -277,9 +277,9 @@ class CrashPointRunTest : public ::testing::Test {
             auto start = std::chrono::steady_clock::now();
             GameRun run =
                 RunGame(play, "--autoplay " + kSittings[s], {"GAMENIGHT_CRASH_COUNT=" + count.string()});
-            m_ref.durationMs.push_back(int(
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                    .count()));
+            m_ref.durationMs.push_back(int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - start)
+                                               .count()));
             ASSERT_EQ(run.status, 0) << run.err;
             m_ref.commits.push_back(std::atol(ReadAll(count).c_str()));
             m_ref.outcomes.push_back(run.outcomes);
@@ -332,7 +332,8 @@ TEST_F(CrashPointRunTest, EveryCommitLeavesAWholeStoreThatHoldsEveryPrintedOutco
         // The first and last commits of each sitting and an even spread between them.
         for (size_t i = 0; i < all.size(); ++i) {
             const Point& p = all[i];
-            if (p.commit == 1 || p.commit == m_ref.commits[p.sitting] || i % kSpread == 0) points.push_back(p);
+            if (p.commit == 1 || p.commit == m_ref.commits[p.sitting] || i % kSpread == 0)
+                points.push_back(p);
         }
     }
     Parallel(points.size(), [&](size_t i) {
