@@ -1,7 +1,11 @@
 // gamenight: parses the command line, opens the player's data, and runs the game headless or in a
 // window. Content errors and other failures end the run with a message and a non-zero status.
 
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -29,12 +33,23 @@ constexpr int kExitFailure = 1;
 // 2026-01-01 00:00 UTC: where the simulated wall clock of a seeded run starts.
 constexpr int64_t kSimulatedEpochMs = 1767225600000;
 
+// A start-up failure in the window is told in a message box too: a player may not see a terminal.
+// Skipped where no one could see one (the offscreen and dummy video drivers).
+void ShowFatal(const std::string& message, bool window) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!window || (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy"))) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "gamenight", message.c_str(), nullptr);
+}
+
 int Run(const app::AppOptions& o) {
+    // The folder's lock comes first: nothing of a folder in use by another game may be touched.
+    platform::DataDir::Open(o.dataDir);
     engine::Log::Open(o.dataDir);
     engine::Log::Info("gamenight starting: data in {}, content in {}", o.dataDir, o.contentDir);
     platform::ServicesConfig::Load(o.servicesFile);
+    // Throws, naming the file and the reason, when the store cannot take a write: playing on would
+    // lose everything the player earns.
     engine::Prefs::Open(o.dataDir);
-    platform::DataDir::Open(o.dataDir);
     if (o.seed) {
         // A seeded run never reads the host's clock: the game's clock-seeded draws follow the seed.
         engine::Random::InitState(*o.seed);
@@ -87,6 +102,7 @@ int main(int argc, char** argv) {
         return kExitContent;
     } catch (const std::exception& e) {
         std::cerr << "gamenight: " << e.what() << "\n";
+        ShowFatal(e.what(), !options.headless);
         return kExitFailure;
     }
 }

@@ -1,8 +1,10 @@
 #include "platform/DataDir.h"
 
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/DataDirLock.h"
 #include "platform/analytics/AnalyticsService.h"
 
 namespace platform {
@@ -12,6 +14,10 @@ std::filesystem::path& Storage() {
     static std::filesystem::path dir;
     return dir;
 }
+std::unique_ptr<DataDirLock>& Lock() {
+    static std::unique_ptr<DataDirLock> lock;
+    return lock;
+}
 }  // namespace
 
 void DataDir::Open(const std::filesystem::path& dir) {
@@ -20,12 +26,18 @@ void DataDir::Open(const std::filesystem::path& dir) {
     if (ec)
         throw std::runtime_error("cannot create the data directory " + dir.string() + ": " + ec.message());
     AnalyticsService::CloseFile();
+    if (!Lock() || !std::filesystem::equivalent(Lock()->Dir(), dir, ec)) {
+        Lock().reset();
+        Storage().clear();
+        Lock() = std::make_unique<DataDirLock>(dir);
+    }
     Storage() = dir;
 }
 
 void DataDir::Close() {
     AnalyticsService::CloseFile();
     Storage().clear();
+    Lock().reset();
 }
 
 bool DataDir::IsOpen() {

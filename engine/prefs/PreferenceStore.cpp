@@ -1,7 +1,10 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <exception>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -93,7 +96,7 @@ PreferenceStore PreferenceStore::InMemory() {
 PreferenceStore::PreferenceStore(const std::filesystem::path& path, Sync sync) : m_path(path), m_sync(sync) {
     std::string damage;
     try {
-        OpenConnection();
+        OpenOrCreate();
         return;
     } catch (const DamagedStore& e) {
         damage = e.what();
@@ -104,7 +107,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& path, Sync sync) :
     }
     MoveDamagedAside(damage);
     try {
-        OpenConnection();
+        OpenOrCreate();
     } catch (const std::exception& e) {
         Close();
         throw std::runtime_error("cannot start a fresh preference store at " + m_path.string() + " (" +
@@ -130,6 +133,8 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
     m_get = std::exchange(other.m_get, nullptr);
     m_setInt = std::exchange(other.m_setInt, nullptr);
     m_setString = std::exchange(other.m_setString, nullptr);
+    m_batchDepth = std::exchange(other.m_batchDepth, 0);
+    m_batchOpen = std::exchange(other.m_batchOpen, false);
     return *this;
 }
 
@@ -151,6 +156,71 @@ void PreferenceStore::Close() noexcept {
 // depending on disk load, NORMAL about 30 us. The game writes in small bursts (about 20 values at
 // start-up, at most one a frame while coins land), so FULL's cost fits in a frame and it is the
 // default: progress should survive the battery running out too.
+void PreferenceStore::OpenOrCreate() {
+    namespace fs = std::filesystem;
+    if (m_path != ":memory:") {
+        std::error_code ec;
+        fs::file_status st = fs::status(m_path, ec);
+        if (st.type() == fs::file_type::not_found)
+            CreateFresh();
+        else if (st.type() == fs::file_type::regular && fs::file_size(m_path, ec) == 0 && !ec)
+            // SQLite would take an empty file for a new store and silently start over: a store is
+            // never empty on disk, so this one lost its contents (truncated by a tool or a full disk).
+            throw DamagedStore("the file is empty");
+    }
+    OpenConnection();
+    ProbeWrite();
+}
+
+void PreferenceStore::CreateFresh() {
+    namespace fs = std::filesystem;
+    const fs::path fresh = WithSuffix(m_path, ".new");
+    std::error_code ec;
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) fs::remove(WithSuffix(fresh, side), ec);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string error;
+    if (rc == SQLITE_OK) {
+        char* err = nullptr;
+        std::string setup = std::string("PRAGMA synchronous=FULL;") + kSchema + ";PRAGMA journal_mode=WAL;";
+        rc = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) error = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+    } else {
+        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+    // Closing checkpoints the log into the file and syncs it.
+    if (sqlite3_close(db) != SQLITE_OK && error.empty()) error = "cannot close it";
+    if (error.empty()) {
+        fs::rename(fresh, m_path, ec);
+        if (ec) error = "cannot move it into place: " + ec.message();
+    }
+    if (!error.empty()) {
+        for (const char* side : {"", "-wal", "-shm", "-journal"}) fs::remove(WithSuffix(fresh, side), ec);
+        throw std::runtime_error("cannot create the preference store " + m_path.string() + " (" + error +
+                                 ")");
+    }
+    // The rename itself must reach the disk, or a power cut could bring back the folder without it.
+    int dir = ::open(m_path.parent_path().empty() ? "." : m_path.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void PreferenceStore::ProbeWrite() {
+    // Setting the header's user version commits a page like any other write: a read-only file, a
+    // read-only folder (no room for the log) or a full disk fail here rather than on the first coin.
+    char* err = nullptr;
+    int rc = sqlite3_exec(m_db, "PRAGMA user_version = 1", nullptr, nullptr, &err);
+    if (rc == SQLITE_OK) return;
+    std::string msg = err ? err : sqlite3_errmsg(m_db);
+    sqlite3_free(err);
+    if (IsDamage(rc)) throw DamagedStore(msg);
+    throw std::runtime_error("the preference store " + m_path.string() + " cannot take a write (" + msg +
+                             ")");
+}
+
 void PreferenceStore::OpenConnection() {
     const std::string file = m_path.string();
     int rc = sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -264,9 +334,38 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Write(key, m_setString, "string");
 }
 
+PreferenceStore::Batch::Batch(PreferenceStore& store)
+    : m_store(store), m_uncaught(std::uncaught_exceptions()) {
+    // IMMEDIATE takes the write lock now, so that the commit cannot fail for a reader's sake.
+    if (m_store.m_batchDepth++ == 0) m_store.m_batchOpen = m_store.Exec("BEGIN IMMEDIATE");
+}
+
+PreferenceStore::Batch::~Batch() {
+    if (--m_store.m_batchDepth == 0) m_store.EndBatch(std::uncaught_exceptions() <= m_uncaught);
+}
+
+void PreferenceStore::EndBatch(bool commit) {
+    if (!m_batchOpen) return;
+    m_batchOpen = false;
+    if (commit && Exec("COMMIT")) return;
+    if (!commit) Log::Warn("preference store: a group of writes was left by an error; none of it was stored");
+    // A failed COMMIT leaves the transaction open; every later write would join it and never land.
+    if (!sqlite3_get_autocommit(m_db)) Exec("ROLLBACK");
+}
+
+bool PreferenceStore::Exec(const char* sql) {
+    if (!m_db) return false;
+    char* err = nullptr;
+    int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
+    if (rc == SQLITE_OK) return true;
+    Log::Error("preference store: {} failed ({})", sql, err ? err : sqlite3_errmsg(m_db));
+    sqlite3_free(err);
+    return false;
+}
+
 // In autocommit mode the statement is its own transaction: SQLITE_DONE means committed (and, under
-// synchronous=FULL, on the disk). A failed write is logged, not thrown: the game keeps running on its
-// in-memory values.
+// synchronous=FULL, on the disk); inside a Batch it lands with the batch's commit. A failed write is logged,
+// not thrown: the game keeps running on its in-memory values.
 void PreferenceStore::Write(std::string_view key, sqlite3_stmt* stmt, const char* what) {
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE)

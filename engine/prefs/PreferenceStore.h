@@ -1,13 +1,16 @@
 #pragma once
 // The device's key-value preference store: string keys holding either an integer or a string, kept in
 // one SQLite table ("<dataDir>/prefs.sqlite3"). Every Set is committed before it returns, so the game
-// never needs a save step. Game code reaches the current store through engine::Prefs; tests and the
-// benchmark may also own a store directly.
+// never needs a save step; values that belong together (coins and the item they bought) are written
+// inside one Batch and reach the disk together. Game code reaches the current store through
+// engine::Prefs; tests and the benchmark may also own a store directly.
 //
-// A file that is not a database, or that fails SQLite's quick check, is moved aside (to
+// A file that is not a database, that fails SQLite's quick check or that is empty (a fresh store is
+// never empty on disk: it is built beside the real name and moved into place) is moved aside (to
 // "prefs.sqlite3.damaged", then ".damaged.1", ...) with one logged warning, and a fresh store starts.
-// A store that cannot be opened at all (unwritable folder, a directory in the file's place) throws
-// std::runtime_error. Main thread only.
+// A store that cannot be opened or cannot take a write (unwritable folder or file, a full disk, a
+// directory in the file's place) throws std::runtime_error naming the file and the reason. Main
+// thread only.
 
 #include <filesystem>
 #include <string>
@@ -38,6 +41,22 @@ class PreferenceStore {
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
+    // Groups the writes made while it lives into one transaction: they reach the disk together when
+    // the outermost batch ends, or (a crash, a failed commit, an exception leaving the scope) none
+    // of them does. Batches nest; reads inside a batch see its writes.
+    class [[nodiscard]] Batch {
+      public:
+        explicit Batch(PreferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        PreferenceStore& m_store;
+        int m_uncaught;
+    };
+    Batch BeginBatch() { return Batch(*this); }
+
     // def when the key is missing or holds a string.
     int GetInt(std::string_view key, int def) const;
     void SetInt(std::string_view key, int value);
@@ -52,10 +71,19 @@ class PreferenceStore {
 
   private:
     void Close() noexcept;
+    // Creates the file when it is missing, refuses an empty one, then opens and probes it.
+    void OpenOrCreate();
     // Opens the connection, checks it and prepares the statements; throws on any failure.
     void OpenConnection();
     void MoveDamagedAside(const std::string& reason);
+    // Builds an empty store beside the real name and moves it into place, so that the file under
+    // the real name is never half-made.
+    void CreateFresh();
+    // Commits one harmless change, so that a store that cannot take a write fails at start-up.
+    void ProbeWrite();
     void Write(std::string_view key, sqlite3_stmt* stmt, const char* what);
+    bool Exec(const char* sql);
+    void EndBatch(bool commit);
 
     std::filesystem::path m_path;
     std::filesystem::path m_movedAside;
@@ -64,6 +92,8 @@ class PreferenceStore {
     sqlite3_stmt* m_get = nullptr;
     sqlite3_stmt* m_setInt = nullptr;
     sqlite3_stmt* m_setString = nullptr;
+    int m_batchDepth = 0;
+    bool m_batchOpen = false;
 };
 
 }  // namespace engine

@@ -5,17 +5,32 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
-IntAttrValue::IntAttrValue(std::string name, int defaultValue)
-    : Name(std::move(name)), Default(defaultValue) {}
+int ReadStoredInt(const std::string& key, int def, int min, int max) {
+    auto& store = engine::Prefs::Get();
+    int v = store.GetInt(key, def);
+    if (v >= min && v <= max) return v;
+    engine::Log::Warn("the stored value of '{}' is {}, outside {} to {}; using {}", key, v, min, max, def);
+    return def;
+}
+
+int ClampStoredInt(const std::string& key, long long value, int min, int max) {
+    if (value >= min && value <= max) return int(value);
+    int held = value < min ? min : max;
+    engine::Log::Warn("'{}' cannot hold {}; keeping {}", key, value, held);
+    return held;
+}
+
+IntAttrValue::IntAttrValue(std::string name, int defaultValue, int min, int max)
+    : Name(std::move(name)), Default(defaultValue), Min(min), Max(max) {}
 
 void IntAttrValue::Value(int value) {
-    m_value = value;
-    engine::Prefs::Get().SetInt(Name, value);
-    if (onChanged.HasSubscribers()) onChanged.Invoke(value);
+    m_value = ClampStoredInt(Name, value, Min, Max);
+    engine::Prefs::Get().SetInt(Name, m_value);
+    if (onChanged.HasSubscribers()) onChanged.Invoke(m_value);
 }
 
 void IntAttrValue::Init() {
-    m_value = engine::Prefs::Get().GetInt(Name, Default);
+    m_value = ReadStoredInt(Name, Default, Min, Max);
     Value(m_value);
 }
 

@@ -4,6 +4,7 @@
 // tells its listeners. Owned by the player profile (User), the skin catalogue and the A/B group; they
 // know nothing of the game. Main thread only.
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,21 +38,31 @@ class Multicast {
     int m_next = 1;
 };
 
-// An integer under its key.
+// An integer under its key, kept within [Min, Max]: a stored value outside is replaced by Default
+// with one warning (the file was damaged or edited), and a value set outside is held at the nearer
+// end, so that arithmetic on a value that is in range cannot overflow.
 class IntAttrValue {
   public:
-    IntAttrValue(std::string name, int defaultValue);
+    IntAttrValue(std::string name, int defaultValue, int min = INT_MIN, int max = INT_MAX);
 
     int Value() const { return m_value; }
     void Value(int value);
-    // Loads the stored value (Default when missing), writes it back and notifies once.
+    // Loads the stored value (Default when missing or out of range), writes it back and notifies once.
     void Init();
 
     int m_value = 0;
     Multicast<int> onChanged;
     const std::string Name;
     const int Default;
+    const int Min;
+    const int Max;
 };
+
+// The stored integer under key, or def when it is missing or outside [min, max] (with one warning
+// naming the key, the value and the range).
+int ReadStoredInt(const std::string& key, int def, int min, int max);
+// value held within [min, max]; a value outside is logged once as a fault of the caller.
+int ClampStoredInt(const std::string& key, long long value, int min, int max);
 
 // A boolean stored as the integer 1 or 0; any non-zero integer reads as true.
 class BoolAttrValue {

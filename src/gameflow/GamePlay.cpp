@@ -74,6 +74,9 @@ void GamePlay::Score(int value) {
 }
 
 void GamePlay::ResetGame(bool isHall) {
+    // Coins a won level earned that its coin reward screen never granted (the level was left, or an
+    // earlier run ended, first) are the player's all the same.
+    Profile().PayOwedCoinReward();
     Score(0);
     IsStageReady = false;
     IsHolding = false;
@@ -175,6 +178,8 @@ void GamePlay::GameSuccess() {
     Vibrator::VibratorMedium();
     GAWrapper::PE_CompleteGamePeople(CurrentLevel);
     EnterResultState(false);
+    // Stored before anybody hears of the win: the next level number and the coins it earned.
+    Profile().RecordWin(User::LevelCoinReward(CoinCollected));
     ReportOutcome(true);
     StopRoutine(m_endCo);
     m_endCo = StartRoutine(SuccessSequence());
@@ -198,7 +203,6 @@ engine::Routine GamePlay::SuccessSequence() {
     while (m_ShowSkinReward) co_await engine::NextFrame();
     AudioManager::PlaySound("Win", 1.f);
     if (auto* screens = GameFlowScreens::Instance) screens->ShowCompleteScreen();
-    Profile().LevelNum(Profile().LevelNum() + 1);
     GAWrapper::OnProgressionComplete(CurrentLevel);
     GAWrapper::PE_ResetClickCount(CurrentLevel, ResetCount);
     ResetCount = 0;

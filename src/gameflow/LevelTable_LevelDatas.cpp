@@ -1,5 +1,7 @@
 #include "gameflow/LevelTable_LevelDatas.h"
 
+#include <cstdint>
+
 #include "engine/core/FieldCodec.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -8,7 +10,7 @@ namespace GameTable {
 const LevelData& LevelTable_LevelDatas::RowFor(int level) const {
     int n = int(LevelDatas.size());
     // Level numbers below 1 never occur in play; fold them into the table rather than index outside it.
-    int index = ((level - 1) % n + n) % n;
+    int index = int(((int64_t(level) - 1) % n + n) % n);
     return LevelDatas[size_t(index)];
 }
 

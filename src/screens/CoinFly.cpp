@@ -133,8 +133,8 @@ void CoinFly::OnOneCoinFlyEnd() {
     if (!m_coinGets.empty()) {
         int get = m_coinGets.front();
         m_coinGets.erase(m_coinGets.begin());
-        auto& coins = GGame::Game::User().Coins;
-        coins.Value(coins.Value() + get);
+        // The coins are stored already (the owning screen granted them whole); this only shows them.
+        if (CoinUi) CoinUi->Land(get);
         AudioManager::PlaySound("CashCounter", 1.f);
     }
     if (!m_coins.empty()) m_coins.erase(m_coins.begin());
@@ -155,8 +155,7 @@ engine::Routine CoinFly::FlyCoinsRoutine(int coinNum) {
         FlyCoinsAnim->Play("CoinFly", 0, 0.f);
     }
     co_await engine::WaitSeconds(0.9f);
-    auto& coins = GGame::Game::User().Coins;
-    coins.Value(coins.Value() + coinNum);
+    GGame::Game::User().AddCoins(coinNum);
     AudioManager::PlaySound("CashCounter", 1.f);
 }
 

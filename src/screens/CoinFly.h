@@ -1,8 +1,9 @@
 #pragma once
 // The coin fly-in: coin images pop out, then fly one after another to the coin counter; each coin
-// that lands adds its share of the amount to the balance with a cash sound, so the counter counts
-// up in steps. The owning screen (the coin reward screen, the success screen) starts it with
-// FlyCoin and hears the end through onCoinFlyEnd, bound in its template.
+// that lands shows its share of the amount on the counter with a cash sound, so the counter counts
+// up in steps. The owning screen (the coin reward screen) stores the whole amount at once and holds
+// it back from its counter (CoinUI::HoldBack) before it starts the fly-in with FlyCoin, and hears
+// the end through onCoinFlyEnd, bound in its template.
 //
 // Lives on the object of FlyCoinsAnim, whose "CoinFly" state ends with the OnCoinFlyAnimEnd event;
 // the coin images are that object's children.

@@ -7,6 +7,7 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
+#include "foundation/Game.h"
 #include "gameflow/GamePlay.h"
 #include "screens/CoinFly.h"
 #include "screens/CoinUI.h"
@@ -27,7 +28,7 @@ void CoinReward::Awake() {
 }
 
 int CoinReward::CoinFor(int coinCollected) {
-    return BaseCoin + CoinPerCollected * coinCollected;
+    return User::LevelCoinReward(coinCollected);
 }
 
 void CoinReward::ShowNoThank() {
@@ -69,6 +70,9 @@ void CoinReward::OnClickNoThank() {
 
 void CoinReward::FlyCoinsCo(int coin) {
     m_granting = true;
+    // The reward is the player's, stored whole, the moment they choose; the fly-in only shows it.
+    if (CoinUI) CoinUI->HoldBack(coin);
+    GGame::Game::User().GrantCoinReward(coin);
     StartRoutine(GrantRoutine(coin));
 }
 

@@ -8,6 +8,7 @@
 // nothing, so a double tap or a tap on the other button never grants twice or closes twice.
 
 #include "engine/core/Component.h"
+#include "foundation/User.h"
 
 namespace engine {
 class Animator;
@@ -18,8 +19,8 @@ class CoinFly;
 
 class CoinReward : public engine::Component {
   public:
-    static constexpr int BaseCoin = 300;
-    static constexpr int CoinPerCollected = 3;
+    static constexpr int BaseCoin = User::RewardBase;
+    static constexpr int CoinPerCollected = User::RewardPerCollected;
     static constexpr int VideoTimes = 3;
     static constexpr float FlyDelay = 0.45f;
 

@@ -9,9 +9,22 @@
 #include "foundation/Game.h"
 
 void CoinUI::Start() {
-    auto& coins = GGame::Game::User().Coins;
-    SetNum(coins.Value());
-    m_listener = coins.onChanged.Subscribe([this](int v) { SetNum(v); });
+    ShowBalance();
+    m_listener = GGame::Game::User().Coins.onChanged.Subscribe([this](int) { ShowBalance(); });
+}
+
+void CoinUI::ShowBalance() {
+    SetNum(std::max(0, GGame::Game::User().Coins.Value() - m_heldBack));
+}
+
+void CoinUI::HoldBack(int coins) {
+    m_heldBack += std::max(0, coins);
+    ShowBalance();
+}
+
+void CoinUI::Land(int coins) {
+    m_heldBack = std::max(0, m_heldBack - std::max(0, coins));
+    ShowBalance();
 }
 
 void CoinUI::OnDestroy() {

@@ -1,6 +1,8 @@
 #pragma once
 // The coin counter: shows the player's coins and follows every change of the balance, widening its
-// number box as the number grows. Its Icon object is where flying coins land (CoinFly).
+// number box as the number grows. Its Icon object is where flying coins land (CoinFly): coins already
+// stored but still in flight are held back from the number until they land, so the counter counts
+// up as they arrive.
 
 #include <string>
 
@@ -21,6 +23,9 @@ class CoinUI : public engine::Component {
     void OnDestroy() override;
 
     void SetNum(int num);
+    // The counter shows `coins` fewer than the balance until they Land.
+    void HoldBack(int coins);
+    void Land(int coins);
     void PlayNumAnim();
     void StopNumAnim();
     void PlayIconAnim() {}
@@ -30,5 +35,8 @@ class CoinUI : public engine::Component {
     static float NumWidth(const std::string& text);
 
   private:
+    void ShowBalance();
+
     int m_listener = 0;
+    int m_heldBack = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/prefs/Prefs.h"
 #include "foundation/Game.h"
 #include "gameflow/GamePlay.h"
 #include "screens/ScreenAds.h"
@@ -68,6 +69,8 @@ void SkinReward::OnClickGet() {
 }
 
 void SkinReward::GrantSkin() {
+    // The outfit, its catalogue record and the unlocked list are one change of the player's data.
+    auto batch = engine::Prefs::Get().BeginBatch();
     // The shop's catalogue records the outfit first: its SetCurrent writes CarSkin too, and a later
     // start of the shop would otherwise put back the outfit it still thinks is current.
     if (ShopCars* cars = ShopCars::Get(GetEngine().GetContent());

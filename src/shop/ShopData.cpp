@@ -1,5 +1,6 @@
 #include "shop/ShopData.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -9,15 +10,30 @@ namespace {
 
 using nlohmann::json;
 
+// A count or an index of a record: a whole number from 0 up that fits an int, else the default with
+// one warning (a value like 2147483648 would otherwise wrap round).
+int Count(const json& j, const char* key, int def) {
+    if (!j.contains(key)) return def;
+    const json& v = j.at(key);
+    if (!v.is_number_integer())
+        throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
+    if (v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT_MAX)
+                               : v.get<int64_t>() >= 0 && v.get<int64_t>() <= INT_MAX)
+        return v.get<int>();
+    engine::Log::Warn("the stored shop state has \"{}\" {}, outside 0 to {}; using {}", key, v.dump(),
+                      INT_MAX, def);
+    return def;
+}
+
 // Field-wise and tolerant: a missing member keeps the record's default, a member of the wrong
 // kind makes the whole text unreadable.
 ShopItemData::Save RecordFrom(const json& j) {
     if (!j.is_object()) throw std::runtime_error("a record is not an object");
     ShopItemData::Save s;
-    if (j.contains("Index")) s.Index = j.at("Index").get<int>();
+    s.Index = Count(j, "Index", s.Index);
     if (j.contains("Used")) s.Used = j.at("Used").get<bool>();
     if (j.contains("Lock")) s.Lock = j.at("Lock").get<bool>();
-    if (j.contains("VideoWatched")) s.VideoWatched = j.at("VideoWatched").get<int>();
+    s.VideoWatched = Count(j, "VideoWatched", s.VideoWatched);
     if (j.contains("SubSaves")) {
         const json& subs = j.at("SubSaves");
         if (!subs.is_array()) throw std::runtime_error("\"SubSaves\" is not an array");
@@ -69,6 +85,10 @@ void ShopData::Load(const std::string& sname) {
 
 void ShopData::InitOnce() {
     if (!m_inited) Init();
+}
+
+engine::PreferenceStore::Batch ShopData::BeginBatch() {
+    return engine::Prefs::Get().BeginBatch();
 }
 
 void ShopData::Store(const std::string& key) {

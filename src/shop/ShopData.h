@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/DataAsset.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "shop/ShopItemData.h"
 
 class ShopData : public engine::DataAsset {
@@ -38,6 +39,7 @@ class ShopData : public engine::DataAsset {
     template <typename Item>
     void InitItems(std::vector<Item>& items, const std::string& key) {
         m_inited = true;
+        auto batch = BeginBatch();
         Load(key);
         int current = 0;
         for (size_t i = 0; i < items.size(); ++i) {
@@ -66,6 +68,9 @@ class ShopData : public engine::DataAsset {
             if (items[i].Used) return int(i);
         return 0;
     }
+
+    // The catalogue's record and the profile values it sets (the outfit) are written together.
+    static engine::PreferenceStore::Batch BeginBatch();
 
   private:
     void Store(const std::string& key);

@@ -7,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
 #include "shop/CarSkinList.h"
 
 namespace {
@@ -17,6 +18,7 @@ SkinManager::SkinManager() {
     if (engine::Engine::HasCurrent())
         if (auto* list = engine::Engine::Current().GetContent().Load<CarSkinList>(CarSkinList::AssetPath))
             SkinList = list->SkinList;
+    auto batch = engine::Prefs::Get().BeginBatch();
     CurrentSkinId.Init();
     UnlockedSkin.Init();
     CurrentParking.Init();

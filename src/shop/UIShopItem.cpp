@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Game.h"
@@ -101,6 +102,8 @@ void UIShopItem::Changed() {
 
 void UIShopItem::MakeCurrent() {
     if (!m_ShopItemData) return;
+    // The catalogue's current item and the profile's outfit (CarSkin) change together.
+    auto batch = engine::Prefs::Get().BeginBatch();
     if (m_type == ShopType::Colour) {
         if (m_ShopCarData) m_ShopCarData->SetCurrentColour(m_ShopItemData->Index);
     } else if (m_ShopData) {
@@ -113,12 +116,16 @@ void UIShopItem::MakeCurrent() {
 
 void UIShopItem::Buy() {
     if (!m_ShopItemData || !m_ShopItemData->Lock || m_ShopItemData->WatchVideo) return;
-    auto& coins = GGame::Game::User().Coins;
-    if (coins.Value() < m_ShopItemData->Coin) return;
-    coins.Value(coins.Value() - m_ShopItemData->Coin);
-    m_ShopItemData->Lock = false;
-    if (m_ShopData) m_ShopData->Save();
-    MakeCurrent();
+    auto& user = GGame::Game::User();
+    if (user.Coins.Value() < m_ShopItemData->Coin) return;
+    {
+        // The coins and the item they bought reach the store together, or neither does.
+        auto batch = engine::Prefs::Get().BeginBatch();
+        user.AddCoins(-(long long)m_ShopItemData->Coin);
+        m_ShopItemData->Lock = false;
+        if (m_ShopData) m_ShopData->Save();
+        MakeCurrent();
+    }
     int index = m_ShopItemData->Index;
     switch (m_type) {
         case ShopType::Car:
@@ -146,6 +153,7 @@ void UIShopItem::WatchVideo() {
             if (m_host) m_host->EndVideoRequest();
             // The cell may show another item by now; the video paid for the one it was asked for.
             if (!isShowSucc || !isRewarded || item != m_ShopItemData || !item->Lock) return;
+            auto batch = engine::Prefs::Get().BeginBatch();
             item->VideoWatched += 1;
             if (item->VideoWatched >= item->VideoCount) {
                 item->Lock = false;

@@ -30,22 +30,31 @@ TEST_F(GamePlayTest, ACleanInstallStartsStraightIntoLevelOne) {
     EXPECT_EQ(store.GetInt("Coins", -1), 0);
 }
 
-TEST_F(GamePlayTest, SuccessAdvancesTheStoredLevelAfterTheCelebration) {
+// The win is in the store, with the next level number and the coins it earned, before anybody
+// hears of it: a run that ends during the celebration does not replay the level or lose the coins.
+TEST_F(GamePlayTest, SuccessStoresTheNextLevelAndTheRewardBeforeTheOutcomeIsReported) {
     GamePlay& game = StartGame();
     std::vector<LevelOutcome> outcomes;
-    game.AddOutcomeListener([&](const LevelOutcome& o) { outcomes.push_back(o); });
+    int storedLevel = 0, storedOwed = 0;
+    game.AddOutcomeListener([&](const LevelOutcome& o) {
+        outcomes.push_back(o);
+        storedLevel = engine::Prefs::Get().GetInt("LevelNum", 0);
+        storedOwed = engine::Prefs::Get().GetInt("OwedCoinReward", 0);
+    });
     StepSeconds(2);
+    game.CoinCollected = 20;
     game.GameSuccess();
     game.GameSuccess();  // a level is decided once
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(outcomes[0].won);
     EXPECT_NEAR(outcomes[0].seconds, 2.0, 0.05);
+    EXPECT_EQ(storedLevel, 2);
+    EXPECT_EQ(storedOwed, 360);
     EXPECT_FALSE(game.IsPlaying());
-    EXPECT_EQ(Profile().LevelNum(), 1);  // raised at the end of the sequence, not at once
+    EXPECT_EQ(game.CurrentLevel, 1);
     StepSeconds(0.45);
     EXPECT_EQ(Profile().LevelNum(), 2);
     EXPECT_EQ(CurrentTestLevel()->confetti, 1);
-    EXPECT_EQ(engine::Prefs::Get().GetInt("LevelNum", 0), 2);
 }
 
 TEST_F(GamePlayTest, SuccessDuringTheFailureSequenceChangesNothing) {
@@ -62,15 +71,19 @@ TEST_F(GamePlayTest, SuccessDuringTheFailureSequenceChangesNothing) {
     EXPECT_EQ(Profile().LevelFailNew.Value(), 1);
 }
 
-TEST_F(GamePlayTest, ARestartDuringTheSuccessSequenceDoesNotRaiseTheLevelAfterwards) {
+// A level left during its celebration stays won: the next level loads, once, and the coins the win
+// earned are paid although the coin reward screen never came.
+TEST_F(GamePlayTest, ARestartDuringTheSuccessSequenceKeepsTheWinAndItsCoins) {
     GamePlay& game = StartGame();
     game.GameSuccess();
     Step(2);
     game.Restart();
     StepSeconds(1);
-    EXPECT_EQ(Profile().LevelNum(), 1);
-    EXPECT_EQ(game.CurrentLevel, 1);
+    EXPECT_EQ(Profile().LevelNum(), 2);
+    EXPECT_EQ(game.CurrentLevel, 2);
     EXPECT_TRUE(game.IsPlaying());
+    EXPECT_EQ(engine::Prefs::Get().GetInt("Coins", 0), 300);
+    EXPECT_EQ(engine::Prefs::Get().GetInt("OwedCoinReward", -1), 0);
 }
 
 TEST_F(GamePlayTest, PlayOfALevelLoadsThatLevel) {

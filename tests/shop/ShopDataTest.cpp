@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "ShopFixture.h"
+#include "engine/core/Log.h"
 #include "shop/ShopCars.h"
 #include "shop/ShopControls.h"
 
@@ -85,6 +88,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, DamagedShopText,
                          ::testing::Values("{\"Datas\": [", "[1, 2]", "{\"Datas\": 5}",
                                            "{\"Datas\": [{\"Used\": \"yes\"}]}",
                                            "{\"Datas\": [{\"SubSaves\": 3}]}", "\xff\xfe"));
+
+// Counts beyond an int or below 0 come only from a damaged record: each is replaced by its default
+// with one warning, the rest of the record kept.
+TEST_F(ShopDataTest, StoredCountsOutOfRangeAreReplacedByTheirDefaults) {
+    WriteCars();
+    Store("ShopCars", R"({"Datas": [{"Index": 0}, {"Index": 1, "Lock": false, "VideoWatched": 4294967296},
+                                   {"Index": 2, "VideoWatched": -3}]})");
+    std::vector<std::string> warnings;
+    int handle = engine::Log::AddListener([&](spdlog::level::level_enum level, const std::string& text) {
+        if (level == spdlog::level::warn) warnings.push_back(text);
+    });
+    ShopCars& cars = Cars();
+    engine::Log::RemoveListener(handle);
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_FALSE(cars.IsLock(1));
+    EXPECT_EQ(cars.DataList[1].VideoWatched, 0);
+    EXPECT_EQ(cars.DataList[2].VideoWatched, 0);
+}
 
 TEST_F(ShopDataTest, AnEmptyTextOrOneWithoutDatasGivesAnEmptyState) {
     EXPECT_TRUE(ShopData::Parse("", "ShopCars").Datas.empty());

@@ -197,6 +197,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideLoggedAndReplaced) {
          }},
         {"garbage after a valid header",
          [](const fs::path& file) { WriteBytes(file, RandomBytes(3 * 4096, 2), 4096); }},
+        {"emptied to 0 bytes", [](const fs::path& file) { fs::resize_file(file, 0); }},
         {"another program's database",
          [](const fs::path& file) {
              fs::remove(file);
@@ -233,6 +234,56 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideLoggedAndReplaced) {
         EXPECT_EQ(store.GetInt("Coins", 0), 8);
         EXPECT_EQ(RawQuery(File(), "PRAGMA integrity_check"), "ok");
     }
+}
+
+// What a batch groups reaches another reader whole, when the outermost batch ends, and an error
+// that leaves its scope stores none of it.
+TEST_F(PreferenceStoreTest, ABatchCommitsItsWritesTogetherOrNotAtAll) {
+    auto store = Open();
+    store.SetInt("Coins", 900);
+    {
+        auto batch = store.BeginBatch();
+        store.SetInt("Coins", 0);
+        {
+            auto inner = store.BeginBatch();
+            store.SetString("ShopCars", "bought");
+        }
+        EXPECT_EQ(store.GetInt("Coins", -1), 0) << "the batch reads its own writes";
+        EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Coins'"), "900");
+        EXPECT_EQ(RawQuery(File(), "SELECT count(*) FROM prefs WHERE key = 'ShopCars'"), "0");
+    }
+    EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Coins'"), "0");
+    EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'ShopCars'"), "bought");
+
+    WarningLog log;
+    try {
+        auto batch = store.BeginBatch();
+        store.SetInt("Coins", 300);
+        throw std::runtime_error("the purchase failed half-way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store.GetInt("Coins", -1), 0);
+    EXPECT_EQ(log.lines.size(), 1u);
+    store.SetInt("Coins", 5);  // the store writes on afterwards
+    EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Coins'"), "5");
+}
+
+// A fresh store is made beside its name and moved into place: the real name never holds an empty or
+// half-made file, so an empty one always means lost contents.
+TEST_F(PreferenceStoreTest, AFreshStoreIsNeverEmptyOnDisk) {
+    {
+        auto store = Open();
+        EXPECT_GT(fs::file_size(File()), 0u);
+        EXPECT_FALSE(fs::exists(m_dir / "prefs.sqlite3.new"));
+        EXPECT_TRUE(store.MovedAsidePath().empty());
+    }
+    // A creation cut short leaves only its own file behind, which the next start replaces.
+    WriteBytes(m_dir / "prefs.sqlite3.new", "half-made");
+    fs::remove(File());
+    auto store = Open();
+    store.SetInt("Coins", 3);
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+    EXPECT_FALSE(fs::exists(m_dir / "prefs.sqlite3.new"));
 }
 
 TEST_F(PreferenceStoreTest, DamagedNamesCountUpAndAStaleLogIsNotReplayed) {

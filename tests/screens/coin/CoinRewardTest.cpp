@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Game.h"
@@ -76,19 +78,30 @@ TEST_F(CoinRewardTest, TheCounterWidensWithTheNumberAndFollowsTheBalance) {
     EXPECT_EQ(ui.CoinNum->GetText(), "4321");
 }
 
-TEST_F(CoinRewardTest, DecliningFliesTheBaseRewardInTenStepsThenEnds) {
+// The reward is stored whole the moment the player chooses; the counter counts up in ten steps as
+// the coins land.
+TEST_F(CoinRewardTest, DecliningStoresTheBaseRewardAtOnceAndTheCounterCountsItInTenSteps) {
     CoinReward& reward = Open();
     EXPECT_EQ(reward.CoinText->GetText(), "+300");
     EXPECT_TRUE(reward.BtnNoThank->ActiveSelf());  // shown on the frame after opening
     auto& changes = WatchCoins();
+    std::vector<std::string> shown;
     reward.OnClickNoThank();
+    EXPECT_EQ(engine::Prefs::Get().GetInt("Coins", 0), 300);
+    shown.push_back(reward.CoinUI->CoinNum->GetText());
+    EXPECT_EQ(shown.back(), "0");
     EXPECT_TRUE(reward.TouchMask->ActiveSelf());
     reward.OnClickNoThank();  // a second tap while the coins are on their way
     reward.OnClickGet();
-    StepSeconds(3);
-    ASSERT_EQ(changes.size(), 10u);
-    for (size_t i = 0; i < changes.size(); ++i) EXPECT_EQ(changes[i], 30 * int(i + 1));
-    EXPECT_EQ(GGame::Game::User().Coins.Value(), 300);
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        std::string text = reward.CoinUI->CoinNum->GetText();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    EXPECT_EQ(changes, std::vector<int>{300});
+    std::vector<std::string> steps = {"0"};
+    for (int i = 1; i <= 10; ++i) steps.push_back(std::to_string(30 * i));
+    EXPECT_EQ(shown, steps);
     EXPECT_FALSE(reward.TouchMask->ActiveSelf());  // the end step ran
 }
 
