@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 
+#include "TapInput.h"
 #include "ads/Ads.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"

@@ -14,6 +14,8 @@
 #include "screens/CoinReward.h"
 #include "screens/CoinUI.h"
 #include "shop/ShopBot.h"
+#include "TapInput.h"
+#include "screens/VideoButton.h"
 #include "shop/ShopFixture.h"
 
 namespace {
@@ -49,9 +51,19 @@ TEST(CoinRewardAmount, IsThreeHundredAndThreePerCollectedCoin) {
 class CoinRewardTest : public ShopFixture {
   protected:
     CoinReward& Open() {
-        engine::GameObject* go = Spawn("UI/CoinReward");
+        engine::GameObject* proto = engine->GetContent().LoadTemplate("UI/CoinReward");
+        engine::GameObject* go = engine->Instantiate(*proto, UiCanvas(*engine));
         Step();
         return *go->GetComponent<CoinReward>();
+    }
+    // Taps as a finger gives them, then the two frames a tap takes to land.
+    void TapNoThanks(CoinReward& reward) {
+        TapOn(*reward.BtnNoThank);
+        Step(2);
+    }
+    void TapGet(CoinReward& reward) {
+        TapOn(*reward.GetComponentInChildren<VideoButton>());
+        Step(2);
     }
     // Every change of the balance, in order.
     std::vector<int>& WatchCoins() {
@@ -81,10 +93,10 @@ TEST_F(CoinRewardTest, DecliningFliesTheBaseRewardInTenStepsThenEnds) {
     EXPECT_EQ(reward.CoinText->GetText(), "+300");
     EXPECT_TRUE(reward.BtnNoThank->ActiveSelf());  // shown on the frame after opening
     auto& changes = WatchCoins();
-    reward.OnClickNoThank();
+    TapNoThanks(reward);
     EXPECT_TRUE(reward.TouchMask->ActiveSelf());
-    reward.OnClickNoThank();  // a second tap while the coins are on their way
-    reward.OnClickGet();
+    TapNoThanks(reward);  // a second tap while the coins are on their way
+    TapGet(reward);
     StepSeconds(3);
     ASSERT_EQ(changes.size(), 10u);
     for (size_t i = 0; i < changes.size(); ++i) EXPECT_EQ(changes[i], 30 * int(i + 1));
@@ -96,9 +108,9 @@ TEST_F(CoinRewardTest, NothingToGrantStillEndsAfterTheLastCoin) {
     CoinReward& reward = Open();
     reward.m_coin = 0;
     auto& changes = WatchCoins();
-    reward.OnClickNoThank();
+    TapNoThanks(reward);
     // 0.45 s before the coins, 0.5 s of pop-out, nine coin delays and one flight, then 0.1 s.
-    StepSeconds(0.45 + 0.5 + 9 * 0.05 + 0.3);
+    StepSeconds(0.45 + 0.5 + 9 * 0.05 + 0.3 - 2.0 / 60);
     EXPECT_TRUE(reward.TouchMask->ActiveSelf());
     StepSeconds(0.2);
     EXPECT_FALSE(reward.TouchMask->ActiveSelf());
@@ -107,13 +119,13 @@ TEST_F(CoinRewardTest, NothingToGrantStillEndsAfterTheLastCoin) {
 
 TEST_F(CoinRewardTest, AVideoThatIsNotThereGrantsNothingAndLeavesBothButtons) {
     CoinReward& reward = Open();
-    reward.OnClickGet();
+    TapGet(reward);
     StepSeconds(3);
     EXPECT_EQ(GGame::Game::User().Coins.Value(), 0);
     EXPECT_TRUE(reward.BtnNoThank->ActiveSelf());
     EXPECT_FALSE(reward.TouchMask->ActiveSelf());
     EXPECT_FALSE(reward.IsBusy());
-    reward.OnClickNoThank();
+    TapNoThanks(reward);
     StepSeconds(3);
     EXPECT_EQ(GGame::Game::User().Coins.Value(), 300);
 }
