@@ -80,6 +80,8 @@ TEST_F(ReviveScreenTest, AGrantedRetryPausesTheCountdownAndRestartsTheSameLevel)
     EXPECT_EQ(game.CurrentLevel, 9);
     EXPECT_EQ(Profile().LevelNum(), 9);
     EXPECT_EQ(CountProgressions("Fail click_retry times 9"), 1);
+    EXPECT_EQ(Ads::Instance->LastRewardVideoLevel, 9) << "a paid retry holds back the interstitial";
+    EXPECT_FALSE(Ads::Instance->CanPlayInterstitial(9));
 
     // Failing again brings the screen again: every showing is counted, the first one once.
     FailLevel();
