@@ -4,6 +4,9 @@
 #include <string>
 
 #include "RedLightFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "gameflow/AutoPlayer.h"
 
 class RedLightBotTest : public RedLightFixture {
@@ -40,4 +43,27 @@ TEST_F(RedLightBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
     std::printf("red light bot at skill 0.9, seeds 1-20: %s (%d won)\n", record.c_str(), wins);
     EXPECT_GE(wins, 14);
     EXPECT_LE(wins, 19);
+}
+
+TEST_F(RedLightBotTest, APressThatAScreenSwallowedIsLiftedAndMadeAgain) {
+    // A raycast target over the whole screen takes the bot's first presses, as a loading screen or
+    // the shop over the level would; once it is gone the bot's next press starts the runner.
+    StartLevel(1, 4);
+    engine::GameObject* cover = engine->CreateGameObject("Cover");
+    auto* rect = cover->AddComponent<engine::RectTransform>();
+    rect->AnchorMin = {0, 0};
+    rect->AnchorMax = {1, 1};
+    rect->SizeDelta = {0, 0};
+    cover->AddComponent<engine::Canvas>()->SortOrder = 10000;
+    cover->AddComponent<engine::Image>();
+    auto* bots = engine->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    bots->Settings.skill = 1;
+    bots->Settings.seed = 4;
+    const engine::Vector3 start = Player().GetGameObject().GetTransform().Position();
+    StepSeconds(2);
+    EXPECT_FALSE(Player().IsMove());
+    engine->Destroy(cover);
+    EXPECT_TRUE(StepUntil([&] { return Player().IsMove(); }, 2)) << "pressed again";
+    EXPECT_TRUE(StepUntil([&] { return !m_outcomes.empty(); }, 120));
+    EXPECT_NE(Player().GetGameObject().GetTransform().Position(), start);
 }
