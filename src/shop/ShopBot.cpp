@@ -116,14 +116,16 @@ void ShopBot::AnswerReward(const RewardView& view, double now) {
 
 engine::Button* ShopBot::ShopButton() {
     if (!UIManager::Instance || !UIManager::Instance->GameScreen) return nullptr;
-    engine::Button* button = ScreenBot::FindButton(UIManager::Instance->GameScreen->GetGameObject(), "OnClickSkin");
+    engine::Button* button =
+        ScreenBot::FindButton(UIManager::Instance->GameScreen->GetGameObject(), "OnClickSkin");
     return button && Visible(&button->GetGameObject()) ? button : nullptr;
 }
 
 UIShopItem* ShopBot::AffordableCell(ShopScreen& shop) {
     int coins = GGame::Game::User().Coins.Value();
     for (UIShopItem* cell : shop.ShopItems)
-        if (Locked(cell) && !cell->m_ShopItemData->WatchVideo && cell->m_ShopItemData->Coin <= coins) return cell;
+        if (Locked(cell) && !cell->m_ShopItemData->WatchVideo && cell->m_ShopItemData->Coin <= coins)
+            return cell;
     return nullptr;
 }
 

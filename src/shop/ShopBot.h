@@ -68,8 +68,8 @@ class ShopBot : public engine::Component {
     BotCheck m_check{TapPatience, 3};
     const void* m_screen = nullptr;
     double m_screenSince = 0;
-    bool m_videoAsked = false;     // on this screen or visit
-    bool m_videoWorking = false;   // the asked video is on its way
+    bool m_videoAsked = false;    // on this screen or visit
+    bool m_videoWorking = false;  // the asked video is on its way
     bool m_leaving = false;
     double m_progressAt = 0;
     long m_shopState = 0;

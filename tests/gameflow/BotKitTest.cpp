@@ -21,7 +21,8 @@ class BotFingerTest : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        m_listener = engine::Input::AddFingerUpListener([this](const engine::Finger& f) { ups.push_back(f); });
+        m_listener =
+            engine::Input::AddFingerUpListener([this](const engine::Finger& f) { ups.push_back(f); });
     }
     void TearDown() override {
         engine::Input::RemoveFingerUpListener(m_listener);

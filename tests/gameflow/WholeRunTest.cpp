@@ -4,16 +4,14 @@
 // coin rewards granted (300 for a declined video, three times that for a watched one) less what
 // the shop took.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/prefs/PreferenceStore.h"
 
@@ -46,8 +44,8 @@ int Spent(const nlohmann::json& stored, const nlohmann::json& items) {
         if (i < 0 || i >= int(items.size())) continue;
         const auto& item = items[i];
         if (!save.value("Lock", true) && !item.value("WatchVideo", false)) spent += item.value("Coin", 0);
-        if (item.contains("Colours")) spent += Spent({{"Datas", save.value("SubSaves", nlohmann::json::array())}},
-                                                     item["Colours"]);
+        if (item.contains("Colours"))
+            spent += Spent({{"Datas", save.value("SubSaves", nlohmann::json::array())}}, item["Colours"]);
     }
     return spent;
 }
@@ -63,8 +61,8 @@ class WholeRunTest : public ::testing::TestWithParam<RunCase> {
     void TearDown() override { fs::remove_all(dir); }
 
     std::string Run(const std::string& args) {
-        std::string cmd = std::string("'") + GAMENIGHT_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
-                          "' " + args + " 2>/dev/null";
+        std::string cmd = std::string("'") + GAMENIGHT_BINARY + "' --headless --data-dir '" +
+                          (dir / "data").string() + "' " + args + " 2>/dev/null";
         std::string out;
         if (FILE* p = popen(cmd.c_str(), "r")) {
             char buf[512];
@@ -82,8 +80,8 @@ TEST_P(WholeRunTest, ThirtyLevelsWithVideosEndWithinBoundedFramesAndTheCoinsAddU
     fs::path services = dir / "services.json";
     std::ofstream(services) << R"({"ads": )" << c.ads << "}";
     std::string out = Run("--autoplay --watch-ads --levels " + std::to_string(kLevels) + " --frames " +
-                          std::to_string(kFrameBound) + " --seed " + std::to_string(c.seed) + " --services '" +
-                          services.string() + "'");
+                          std::to_string(kFrameBound) + " --seed " + std::to_string(c.seed) +
+                          " --services '" + services.string() + "'");
     ASSERT_EQ(Count(out, "\nlevel ") + (out.rfind("level ", 0) == 0 ? 1 : 0), kLevels) << out;
     const int won = Count(out, ": won after");
 
@@ -101,20 +99,22 @@ TEST_P(WholeRunTest, ThirtyLevelsWithVideosEndWithinBoundedFramesAndTheCoinsAddU
                 Spent(nlohmann::json::parse(store.GetString("ShopControls", "{}")), controls["DataList"]);
     EXPECT_LE(tripled, won);
     EXPECT_EQ(store.GetInt("Coins", -1), 300 * (won - tripled) + 900 * tripled - spent)
-        << won << " won, " << tripled << " tripled, " << spent << " spent\n" << out;
+        << won << " won, " << tripled << " tripled, " << spent << " spent\n"
+        << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AdsAndFaults, WholeRunTest,
-    ::testing::Values(RunCase{"AsTheyAre", "{}", 1},
-                      RunCase{"NoFill",
-                              R"({"banner": {"fill": 0}, "interstitial": {"fill": 0}, "rewarded": {"fill": 0}})", 2},
-                      RunCase{"LoadError", R"({"faults": ["load_error"]})", 3},
-                      RunCase{"ShowError", R"({"faults": ["show_error"]})", 4},
-                      RunCase{"DoubleCallback", R"({"faults": ["double_callback"]})", 5},
-                      RunCase{"LostCallback", R"({"faults": ["lost_callback"]})", 6},
-                      RunCase{"ForeignThread", R"({"faults": ["foreign_thread"]})", 7},
-                      RunCase{"InitError", R"({"faults": ["init_error"]})", 8}),
+    ::testing::Values(
+        RunCase{"AsTheyAre", "{}", 1},
+        RunCase{"NoFill", R"({"banner": {"fill": 0}, "interstitial": {"fill": 0}, "rewarded": {"fill": 0}})",
+                2},
+        RunCase{"LoadError", R"({"faults": ["load_error"]})", 3},
+        RunCase{"ShowError", R"({"faults": ["show_error"]})", 4},
+        RunCase{"DoubleCallback", R"({"faults": ["double_callback"]})", 5},
+        RunCase{"LostCallback", R"({"faults": ["lost_callback"]})", 6},
+        RunCase{"ForeignThread", R"({"faults": ["foreign_thread"]})", 7},
+        RunCase{"InitError", R"({"faults": ["init_error"]})", 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST_F(ReviveScreenTest, AGrantedRetryPausesTheCountdownAndRestartsTheSameLevel)
     StepSeconds(1);
     ASSERT_TRUE(Tap(screen.GetGameObject(), "OnClickRetry"));
     float paused = Fill(screen);
-    Tap(screen.GetGameObject(), "OnClickRetry");  // a second tap while the video is on its way asks for nothing
+    Tap(screen.GetGameObject(),
+        "OnClickRetry");  // a second tap while the video is on its way asks for nothing
     StepSeconds(2);
     EXPECT_TRUE(screen.IsRequesting());
     EXPECT_FLOAT_EQ(Fill(screen), paused) << "the count-down holds while the video plays";

@@ -43,7 +43,8 @@ TEST_P(WonLevelInterstitialTest, TheCoinRewardAloneAsksAfterADeclinedVideo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, WonLevelInterstitialTest,
-                         ::testing::Values(WonCase{"DeclinedVideo", false, 1}, WonCase{"WatchedVideo", true, 0}),
+                         ::testing::Values(WonCase{"DeclinedVideo", false, 1},
+                                           WonCase{"WatchedVideo", true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

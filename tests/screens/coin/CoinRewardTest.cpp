@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "TapInput.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,9 +14,8 @@
 #include "screens/CoinFly.h"
 #include "screens/CoinReward.h"
 #include "screens/CoinUI.h"
-#include "shop/ShopBot.h"
-#include "TapInput.h"
 #include "screens/VideoButton.h"
+#include "shop/ShopBot.h"
 #include "shop/ShopFixture.h"
 
 namespace {
