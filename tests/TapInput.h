@@ -4,6 +4,9 @@
 // the handler. The input applies the release a frame after the press, so a tap lands two frames
 // after it was given: step the engine twice before looking at its effect.
 //
+// CoverScreen puts a raycast target over the whole screen, on top of every canvas: it takes every
+// tap, as a screen left over the level would.
+//
 // UiCanvas gives a screen template the overlay canvas it hangs under in the game (reference
 // 1080 x 1920, scaled to the screen), so that it is drawn and takes taps.
 
@@ -12,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 inline constexpr int kTestFinger = 4;
@@ -44,4 +48,10 @@ inline engine::Transform* UiCanvas(engine::Engine& engine, int sortOrder = 30) {
     go->AddComponent<engine::Canvas>()->SortOrder = sortOrder;
     go->AddComponent<engine::CanvasScaler>()->MatchWidthOrHeight = 0.5f;
     return &go->GetTransform();
+}
+
+inline engine::GameObject* CoverScreen(engine::Engine& engine) {
+    engine::Transform* canvas = UiCanvas(engine, 10000);
+    canvas->GetGameObject().AddComponent<engine::Image>();
+    return &canvas->GetGameObject();
 }

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "GameRun.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace {
@@ -30,26 +31,6 @@ struct RunCase {
     int seed;
 };
 
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
-// Coins paid for the items (and colours) the stored state shows unlocked, by the catalogue's prices.
-int Spent(const nlohmann::json& stored, const nlohmann::json& items) {
-    int spent = 0;
-    for (const auto& save : stored.value("Datas", nlohmann::json::array())) {
-        int i = save.value("Index", -1);
-        if (i < 0 || i >= int(items.size())) continue;
-        const auto& item = items[i];
-        if (!save.value("Lock", true) && !item.value("WatchVideo", false)) spent += item.value("Coin", 0);
-        if (item.contains("Colours"))
-            spent += Spent({{"Datas", save.value("SubSaves", nlohmann::json::array())}}, item["Colours"]);
-    }
-    return spent;
-}
-
 class WholeRunTest : public ::testing::TestWithParam<RunCase> {
   protected:
     void SetUp() override {
@@ -60,17 +41,7 @@ class WholeRunTest : public ::testing::TestWithParam<RunCase> {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    std::string Run(const std::string& args) {
-        std::string cmd = std::string("'") + GAMENIGHT_BINARY + "' --headless --data-dir '" +
-                          (dir / "data").string() + "' " + args + " 2>/dev/null";
-        std::string out;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[512];
-            while (fgets(buf, sizeof buf, p)) out += buf;
-            pclose(p);
-        }
-        return out;
-    }
+    std::string Run(const std::string& args) { return RunGame(dir / "data", args); }
 
     fs::path dir;
 };
@@ -95,8 +66,8 @@ TEST_P(WholeRunTest, ThirtyLevelsWithVideosEndWithinBoundedFramesAndTheCoinsAddU
     std::ifstream(fs::path(GAMENIGHT_CONTENT_DIR) / "Shop" / "ShopCars.json") >> cars;
     std::ifstream(fs::path(GAMENIGHT_CONTENT_DIR) / "Shop" / "ShopControls.json") >> controls;
     engine::PreferenceStore store((dir / "data" / "prefs.sqlite3").string());
-    int spent = Spent(nlohmann::json::parse(store.GetString("ShopCars", "{}")), cars["DataList"]) +
-                Spent(nlohmann::json::parse(store.GetString("ShopControls", "{}")), controls["DataList"]);
+    int spent = CoinsSpent(nlohmann::json::parse(store.GetString("ShopCars", "{}")), cars["DataList"]) +
+                CoinsSpent(nlohmann::json::parse(store.GetString("ShopControls", "{}")), controls["DataList"]);
     EXPECT_LE(tripled, won);
     EXPECT_EQ(store.GetInt("Coins", -1), 300 * (won - tripled) + 900 * tripled - spent)
         << won << " won, " << tripled << " tripled, " << spent << " spent\n"

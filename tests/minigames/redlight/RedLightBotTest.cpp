@@ -4,9 +4,7 @@
 #include <string>
 
 #include "RedLightFixture.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "TapInput.h"
 #include "gameflow/AutoPlayer.h"
 
 class RedLightBotTest : public RedLightFixture {
@@ -49,13 +47,7 @@ TEST_F(RedLightBotTest, APressThatAScreenSwallowedIsLiftedAndMadeAgain) {
     // A raycast target over the whole screen takes the bot's first presses, as a loading screen or
     // the shop over the level would; once it is gone the bot's next press starts the runner.
     StartLevel(1, 4);
-    engine::GameObject* cover = engine->CreateGameObject("Cover");
-    auto* rect = cover->AddComponent<engine::RectTransform>();
-    rect->AnchorMin = {0, 0};
-    rect->AnchorMax = {1, 1};
-    rect->SizeDelta = {0, 0};
-    cover->AddComponent<engine::Canvas>()->SortOrder = 10000;
-    cover->AddComponent<engine::Image>();
+    engine::GameObject* cover = CoverScreen(*engine);
     auto* bots = engine->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     bots->Settings.skill = 1;
     bots->Settings.seed = 4;
