@@ -1,8 +1,8 @@
 // Whole autoplayed runs of the real game never stall: thirty levels with the bots taking every video
 // offered, with the ads as they are, under each fault the ad stand-in knows and with no fill, each
-// end within a bounded number of frames with thirty outcome lines. The stored coins are what the
-// coin rewards granted (300 for a declined video, three times that for a watched one) less what
-// the shop took.
+// end within a bounded number of frames with thirty outcome lines (six under the sanitizers, where
+// a frame costs twenty times as much). The stored coins are what the coin rewards granted (300 for
+// a declined video, three times that for a watched one) less what the shop took.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,10 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers a frame costs some twenty times as much: fewer levels keep the run short,
+// and every ad path is still walked many times.
+constexpr int kLevels = 6;
+#else
 constexpr int kLevels = 30;
-// Far more than thirty levels need (about 110 000 frames with every video watched), far less than a
-// run that stalls would take.
-constexpr int kFrameBound = 300000;
+#endif
+// Far more than the levels need (about 3 700 frames a level with every video watched), far less
+// than a run that stalls would take.
+constexpr int kFrameBound = kLevels * 10000;
 
 struct RunCase {
     const char* name;
@@ -66,8 +72,9 @@ TEST_P(WholeRunTest, ThirtyLevelsWithVideosEndWithinBoundedFramesAndTheCoinsAddU
     std::ifstream(fs::path(GAMENIGHT_CONTENT_DIR) / "Shop" / "ShopCars.json") >> cars;
     std::ifstream(fs::path(GAMENIGHT_CONTENT_DIR) / "Shop" / "ShopControls.json") >> controls;
     engine::PreferenceStore store((dir / "data" / "prefs.sqlite3").string());
-    int spent = CoinsSpent(nlohmann::json::parse(store.GetString("ShopCars", "{}")), cars["DataList"]) +
-                CoinsSpent(nlohmann::json::parse(store.GetString("ShopControls", "{}")), controls["DataList"]);
+    int spent =
+        CoinsSpent(nlohmann::json::parse(store.GetString("ShopCars", "{}")), cars["DataList"]) +
+        CoinsSpent(nlohmann::json::parse(store.GetString("ShopControls", "{}")), controls["DataList"]);
     EXPECT_LE(tripled, won);
     EXPECT_EQ(store.GetInt("Coins", -1), 300 * (won - tripled) + 900 * tripled - spent)
         << won << " won, " << tripled << " tripled, " << spent << " spent\n"
