@@ -41,7 +41,8 @@ bool BotFinger::TapWidget(const engine::Component& widget) {
     return true;
 }
 
-bool BotFinger::ScreenPoint(const engine::Camera& camera, const engine::Vector3& world, engine::Vector2& out) {
+bool BotFinger::ScreenPoint(const engine::Camera& camera, const engine::Vector3& world,
+                            engine::Vector2& out) {
     engine::Vector3 p = camera.WorldToScreenPoint(world);
     if (p.z <= 0) return false;  // behind the camera
     if (p.x < 0 || p.y < 0 || p.x >= float(engine::Screen::Width()) || p.y >= float(engine::Screen::Height()))

@@ -10,12 +10,12 @@
 // again.
 //
 // Each mini-game folder registers its bot for its level folder name:
-//   static const LevelBotRegistration s_bot("RedLight", [](const BotSettings& s) { return std::make_unique<RedLightBot>(s); });
+//   static const LevelBotRegistration s_bot("RedLight", [](const BotSettings& s) { return
+//   std::make_unique<RedLightBot>(s); });
 
 #include <functional>
 #include <memory>
 #include <string>
-
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -26,13 +26,13 @@
 class Level;
 
 struct BotSettings {
-    float skill = 0.9f;       // 0 loses every level, 1 plays as well as a careful person
-    bool watchAds = false;    // accepts the rewarded videos offered
-    uint32_t seed = 1;        // for the bot's own reaction times and choices
+    float skill = 0.9f;     // 0 loses every level, 1 plays as well as a careful person
+    bool watchAds = false;  // accepts the rewarded videos offered
+    uint32_t seed = 1;      // for the bot's own reaction times and choices
 };
 
 class LevelBot {
-public:
+  public:
     explicit LevelBot(const BotSettings& settings, ReactionTimes times = {})
         : m_settings(settings), m_random(settings.seed), m_reaction(m_random, settings.skill, times) {}
     virtual ~LevelBot() = default;
@@ -43,7 +43,7 @@ public:
     // Advances the fingers' timed gestures (holds, drags, swipes); AutoPlayer calls it every frame.
     void TickFingers(double now);
 
-protected:
+  protected:
     // Pointer input at screen pixels (origin bottom-left), through the same routing a device uses.
     void Press(int pointerId, const engine::Vector2& at);
     void Move(int pointerId, const engine::Vector2& at);
@@ -55,7 +55,7 @@ protected:
     // The bot's finger with this pointer id, made on first use.
     BotFinger& Finger(int pointerId);
 
-private:
+  private:
     BotSettings m_settings;
     engine::RandomGenerator m_random;
     BotReaction m_reaction;

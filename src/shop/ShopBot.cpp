@@ -39,7 +39,7 @@ void ShopBot::LateUpdate() {
 }
 
 bool ShopBot::Busy(int level) {
-    return m_opening || m_screen != nullptr || (level != m_shopCheckedLevel && CanBuyCar());
+    return m_opening || m_screen != 0 || (level != m_shopCheckedLevel && CanBuyCar());
 }
 
 bool ShopBot::CanBuyCar() {
@@ -51,9 +51,11 @@ bool ShopBot::CanBuyCar() {
     return false;
 }
 
-bool ShopBot::NewScreen(const void* screen, double now) {
-    if (screen == m_screen) return false;
-    m_screen = screen;
+bool ShopBot::NewScreen(const engine::Component* screen, double now) {
+    // By instance id: a later screen may take the place in memory of one that has gone.
+    uint64_t id = screen ? screen->GetGameObject().GetInstanceID() : 0;
+    if (id == m_screen) return false;
+    m_screen = id;
     m_screenSince = now;
     m_check.Reset();
     m_videoAsked = m_videoWorking = m_leaving = false;
@@ -116,14 +118,16 @@ void ShopBot::AnswerReward(const RewardView& view, double now) {
 
 engine::Button* ShopBot::ShopButton() {
     if (!UIManager::Instance || !UIManager::Instance->GameScreen) return nullptr;
-    engine::Button* button = ScreenBot::FindButton(UIManager::Instance->GameScreen->GetGameObject(), "OnClickSkin");
+    engine::Button* button =
+        ScreenBot::FindButton(UIManager::Instance->GameScreen->GetGameObject(), "OnClickSkin");
     return button && Visible(&button->GetGameObject()) ? button : nullptr;
 }
 
 UIShopItem* ShopBot::AffordableCell(ShopScreen& shop) {
     int coins = GGame::Game::User().Coins.Value();
     for (UIShopItem* cell : shop.ShopItems)
-        if (Locked(cell) && !cell->m_ShopItemData->WatchVideo && cell->m_ShopItemData->Coin <= coins) return cell;
+        if (Locked(cell) && !cell->m_ShopItemData->WatchVideo && cell->m_ShopItemData->Coin <= coins)
+            return cell;
     return nullptr;
 }
 
@@ -158,7 +162,7 @@ bool ShopBot::InShop(double now) {
     ShopScreen* shop = GetEngine().FindObjectOfType<ShopScreen>();
     if (!shop) {
         m_opening = m_opening && !m_check.Overdue(now);
-        if (m_opening || !m_screen) return false;
+        if (m_opening || m_screen == 0) return false;
         NewScreen(nullptr, now);  // the shop has closed
         return false;
     }

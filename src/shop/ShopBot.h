@@ -43,7 +43,7 @@ class ShopBot : public engine::Component {
   private:
     // What the bot reads off a reward screen.
     struct RewardView {
-        const void* screen;
+        const engine::Component* screen;
         VideoButton* video;
         engine::GameObject* noThank;
         bool working;  // asking a video, granting or closing
@@ -56,7 +56,7 @@ class ShopBot : public engine::Component {
     // Whether the shop shows something new since the last look (a selection, a page, a purchase).
     bool ShopProgressed(ShopScreen& shop);
     void LeaveShop(ShopScreen& shop, double now);
-    bool NewScreen(const void* screen, double now);
+    bool NewScreen(const engine::Component* screen, double now);
     void Tap(engine::Component& widget, double now);
     UIShopItem* AffordableCell(ShopScreen& shop);
     UIShopItem* VideoCell(ShopScreen& shop);
@@ -66,10 +66,10 @@ class ShopBot : public engine::Component {
 
     BotFinger m_finger{FingerId};
     BotCheck m_check{TapPatience, 3};
-    const void* m_screen = nullptr;
+    uint64_t m_screen = 0;  // the instance id of the screen being answered
     double m_screenSince = 0;
-    bool m_videoAsked = false;     // on this screen or visit
-    bool m_videoWorking = false;   // the asked video is on its way
+    bool m_videoAsked = false;    // on this screen or visit
+    bool m_videoWorking = false;  // the asked video is on its way
     bool m_leaving = false;
     double m_progressAt = 0;
     long m_shopState = 0;

@@ -1,56 +1,41 @@
 // Whole autoplayed runs of the real game never stall: thirty levels with the bots taking every video
 // offered, with the ads as they are, under each fault the ad stand-in knows and with no fill, each
-// end within a bounded number of frames with thirty outcome lines. The stored coins are what the
-// coin rewards granted (300 for a declined video, three times that for a watched one) less what
-// the shop took.
+// end within a bounded number of frames with thirty outcome lines (six under the sanitizers, where
+// a frame costs twenty times as much). The stored coins are what the coin rewards granted (300 for
+// a declined video, three times that for a watched one) less what the shop took.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
-
+#include "GameRun.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers a frame costs some twenty times as much: fewer levels keep the run short,
+// and every ad path is still walked many times.
+constexpr int kLevels = 6;
+#else
 constexpr int kLevels = 30;
-// Far more than thirty levels need (about 110 000 frames with every video watched), far less than a
-// run that stalls would take.
-constexpr int kFrameBound = 300000;
+#endif
+// Far more than the levels need (about 3 700 frames a level with every video watched), far less
+// than a run that stalls would take.
+constexpr int kFrameBound = kLevels * 10000;
 
 struct RunCase {
     const char* name;
     const char* ads;  // the services file's "ads" section
     int seed;
 };
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
-// Coins paid for the items (and colours) the stored state shows unlocked, by the catalogue's prices.
-int Spent(const nlohmann::json& stored, const nlohmann::json& items) {
-    int spent = 0;
-    for (const auto& save : stored.value("Datas", nlohmann::json::array())) {
-        int i = save.value("Index", -1);
-        if (i < 0 || i >= int(items.size())) continue;
-        const auto& item = items[i];
-        if (!save.value("Lock", true) && !item.value("WatchVideo", false)) spent += item.value("Coin", 0);
-        if (item.contains("Colours")) spent += Spent({{"Datas", save.value("SubSaves", nlohmann::json::array())}},
-                                                     item["Colours"]);
-    }
-    return spent;
-}
 
 class WholeRunTest : public ::testing::TestWithParam<RunCase> {
   protected:
@@ -62,17 +47,7 @@ class WholeRunTest : public ::testing::TestWithParam<RunCase> {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    std::string Run(const std::string& args) {
-        std::string cmd = std::string("'") + GAMENIGHT_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
-                          "' " + args + " 2>/dev/null";
-        std::string out;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[512];
-            while (fgets(buf, sizeof buf, p)) out += buf;
-            pclose(p);
-        }
-        return out;
-    }
+    std::string Run(const std::string& args) { return RunGame(dir / "data", args); }
 
     fs::path dir;
 };
@@ -82,8 +57,8 @@ TEST_P(WholeRunTest, ThirtyLevelsWithVideosEndWithinBoundedFramesAndTheCoinsAddU
     fs::path services = dir / "services.json";
     std::ofstream(services) << R"({"ads": )" << c.ads << "}";
     std::string out = Run("--autoplay --watch-ads --levels " + std::to_string(kLevels) + " --frames " +
-                          std::to_string(kFrameBound) + " --seed " + std::to_string(c.seed) + " --services '" +
-                          services.string() + "'");
+                          std::to_string(kFrameBound) + " --seed " + std::to_string(c.seed) +
+                          " --services '" + services.string() + "'");
     ASSERT_EQ(Count(out, "\nlevel ") + (out.rfind("level ", 0) == 0 ? 1 : 0), kLevels) << out;
     const int won = Count(out, ": won after");
 
@@ -97,24 +72,27 @@ TEST_P(WholeRunTest, ThirtyLevelsWithVideosEndWithinBoundedFramesAndTheCoinsAddU
     std::ifstream(fs::path(GAMENIGHT_CONTENT_DIR) / "Shop" / "ShopCars.json") >> cars;
     std::ifstream(fs::path(GAMENIGHT_CONTENT_DIR) / "Shop" / "ShopControls.json") >> controls;
     engine::PreferenceStore store((dir / "data" / "prefs.sqlite3").string());
-    int spent = Spent(nlohmann::json::parse(store.GetString("ShopCars", "{}")), cars["DataList"]) +
-                Spent(nlohmann::json::parse(store.GetString("ShopControls", "{}")), controls["DataList"]);
+    int spent =
+        CoinsSpent(nlohmann::json::parse(store.GetString("ShopCars", "{}")), cars["DataList"]) +
+        CoinsSpent(nlohmann::json::parse(store.GetString("ShopControls", "{}")), controls["DataList"]);
     EXPECT_LE(tripled, won);
     EXPECT_EQ(store.GetInt("Coins", -1), 300 * (won - tripled) + 900 * tripled - spent)
-        << won << " won, " << tripled << " tripled, " << spent << " spent\n" << out;
+        << won << " won, " << tripled << " tripled, " << spent << " spent\n"
+        << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AdsAndFaults, WholeRunTest,
-    ::testing::Values(RunCase{"AsTheyAre", "{}", 1},
-                      RunCase{"NoFill",
-                              R"({"banner": {"fill": 0}, "interstitial": {"fill": 0}, "rewarded": {"fill": 0}})", 2},
-                      RunCase{"LoadError", R"({"faults": ["load_error"]})", 3},
-                      RunCase{"ShowError", R"({"faults": ["show_error"]})", 4},
-                      RunCase{"DoubleCallback", R"({"faults": ["double_callback"]})", 5},
-                      RunCase{"LostCallback", R"({"faults": ["lost_callback"]})", 6},
-                      RunCase{"ForeignThread", R"({"faults": ["foreign_thread"]})", 7},
-                      RunCase{"InitError", R"({"faults": ["init_error"]})", 8}),
+    ::testing::Values(
+        RunCase{"AsTheyAre", "{}", 1},
+        RunCase{"NoFill", R"({"banner": {"fill": 0}, "interstitial": {"fill": 0}, "rewarded": {"fill": 0}})",
+                2},
+        RunCase{"LoadError", R"({"faults": ["load_error"]})", 3},
+        RunCase{"ShowError", R"({"faults": ["show_error"]})", 4},
+        RunCase{"DoubleCallback", R"({"faults": ["double_callback"]})", 5},
+        RunCase{"LostCallback", R"({"faults": ["lost_callback"]})", 6},
+        RunCase{"ForeignThread", R"({"faults": ["foreign_thread"]})", 7},
+        RunCase{"InitError", R"({"faults": ["init_error"]})", 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "ScreensFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UISystem.h"
-#include "screens/MainScreen.h"
 #include "screens/GameScreen.h"
+#include "screens/MainScreen.h"
 #include "shop/SkinManager.h"
 
 namespace {
@@ -61,7 +61,8 @@ class ButtonsTakeTapsTest : public ScreensFixture, public ::testing::WithParamIn
             ++checked;
             const std::string name = screen + " " + go.GetName();
             engine::Vector2 at = go.GetComponent<engine::RectTransform>()->ScreenRect().Center();
-            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x < engine::Screen::Width() && at.y < engine::Screen::Height())
+            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x < engine::Screen::Width() &&
+                        at.y < engine::Screen::Height())
                 << name << " is off the screen at (" << at.x << ", " << at.y << ")";
             engine::UIHit hit;
             bool any = engine->GetSystem<engine::UISystem>()->Raycast(at, hit);
@@ -139,7 +140,8 @@ TEST_P(ButtonsTakeTapsTest, EveryButtonOfEveryScreenTakesATapAtItsCentre) {
 INSTANTIATE_TEST_SUITE_P(Portrait, ButtonsTakeTapsTest,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace

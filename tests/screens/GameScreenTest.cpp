@@ -47,8 +47,7 @@ TEST_F(GameScreenTest, RestartIsIgnoredOnceTheLevelIsDecided) {
     GamePlay& game = StartGame(5);
     game.GameFail();
     ::Level* before = game.Level;
-    Screens().GameScreen->OnClickReset();
-    Step(2);
+    Tap(Screens().GameScreen->GetGameObject(), "OnClickReset");
     EXPECT_EQ(game.Level, before);
     EXPECT_EQ(game.ResetCount, 0);
     EXPECT_FALSE(Logged("reset game"));

@@ -57,7 +57,7 @@ TEST_F(ReviveScreenTest, DeclineMovesOnAndLaterPressesAreIgnored) {
     StepSeconds(2.5);
     ASSERT_TRUE(Tap(screen.GetGameObject(), "OnClickNoThank"));
     EXPECT_TRUE(screen.IsClose());
-    screen.OnClickRetry();  // closing is final
+    Tap(screen.GetGameObject(), "OnClickRetry");  // closing is final
     StepSeconds(0.5);
     EXPECT_EQ(CountProgressions("Fail click_retry times 2"), 0);
     EXPECT_EQ(Profile().LevelNum(), 3);
@@ -70,7 +70,8 @@ TEST_F(ReviveScreenTest, AGrantedRetryPausesTheCountdownAndRestartsTheSameLevel)
     StepSeconds(1);
     ASSERT_TRUE(Tap(screen.GetGameObject(), "OnClickRetry"));
     float paused = Fill(screen);
-    screen.OnClickRetry();  // a second tap while the video is on its way asks for nothing
+    Tap(screen.GetGameObject(),
+        "OnClickRetry");  // a second tap while the video is on its way asks for nothing
     StepSeconds(2);
     EXPECT_TRUE(screen.IsRequesting());
     EXPECT_FLOAT_EQ(Fill(screen), paused) << "the count-down holds while the video plays";
@@ -82,6 +83,8 @@ TEST_F(ReviveScreenTest, AGrantedRetryPausesTheCountdownAndRestartsTheSameLevel)
     EXPECT_EQ(game.CurrentLevel, 9);
     EXPECT_EQ(Profile().LevelNum(), 9);
     EXPECT_EQ(CountProgressions("Fail click_retry times 9"), 1);
+    EXPECT_EQ(Ads::Instance->LastRewardVideoLevel, 9) << "a paid retry holds back the interstitial";
+    EXPECT_FALSE(Ads::Instance->CanPlayInterstitial(9));
 
     // Failing again brings the screen again: every showing is counted, the first one once.
     FailLevel();
@@ -103,7 +106,7 @@ TEST_P(ReviveRefusedTest, ARefusedOrMissingVideoLetsTheCountdownRunOnFromWhereIt
     StartGame(2);
     ReviveScreen& screen = FailLevel();
     StepSeconds(1);
-    screen.OnClickRetry();
+    ASSERT_TRUE(Tap(screen.GetGameObject(), "OnClickRetry"));
     float paused = Fill(screen);
     StepSeconds(1.6);
     EXPECT_FALSE(screen.IsRequesting());

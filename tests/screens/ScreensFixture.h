@@ -10,12 +10,11 @@
 #include <algorithm>
 #include <string>
 
+#include "TapInput.h"
 #include "ads/Ads.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Game.h"
 #include "foundation/User.h"
@@ -88,18 +87,7 @@ class ScreensFixture : public ServiceTestFixture {
         return true;
     }
 
-    // A raycast target over the whole screen, on top of every canvas: it takes every tap, as a
-    // screen left over the level would.
-    engine::GameObject* Cover() {
-        engine::GameObject* go = engine->CreateGameObject("Cover");
-        auto* rect = go->AddComponent<engine::RectTransform>();
-        rect->AnchorMin = {0, 0};
-        rect->AnchorMax = {1, 1};
-        rect->SizeDelta = {0, 0};
-        go->AddComponent<engine::Canvas>()->SortOrder = 10000;
-        go->AddComponent<engine::Image>()->RaycastTarget = true;
-        return go;
-    }
+    engine::GameObject* Cover() { return CoverScreen(*engine); }
 
     int CountAdLogged(const std::string& text) const { return CountLogged("[ads]" + text); }
 

@@ -59,8 +59,9 @@ TEST_F(SkipButtonTest, AGrantedVideoPassesTheLevelOnceHoweverOftenItIsTapped) {
     GamePlay& game = StartGame(4);
     StepSeconds(1);
     SkipButton& skip = *Screens().GameScreen->GetComponentInChildren<SkipButton>();
-    skip.OnClickSkip();
-    skip.OnClickSkip();  // a second tap while the video is on its way
+    engine::Vector2 at = CentreOf(*skip.Button);
+    ASSERT_TRUE(Tap(skip.GetGameObject(), "OnClickSkip"));
+    TapAt(at);  // a second tap where it was, while the video is on its way
     StepSeconds(1.5);
     EXPECT_TRUE(game.IsSkipping);
     EXPECT_EQ(game.GameState, GameState::Result);

@@ -12,41 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameRun.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string RunGame(const fs::path& dataDir, const std::string& args) {
-    std::string cmd = std::string("'") + GAMENIGHT_BINARY + "' --headless --data-dir '" + dataDir.string() + "' " + args +
-                      " 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[512];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
-}
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
-// Coins paid for every item the stored state shows unlocked, by the catalogue's prices.
-int Spent(const nlohmann::json& stored, const nlohmann::json& catalogue) {
-    int spent = 0;
-    const auto& items = catalogue["DataList"];
-    for (const auto& save : stored["Datas"]) {
-        int i = save.value("Index", -1);
-        if (i < 0 || i >= int(items.size()) || save.value("Lock", true)) continue;
-        if (!items[i].value("WatchVideo", false)) spent += items[i].value("Coin", 0);
-    }
-    return spent;
-}
 
 TEST(CoinAccountingRunTest, CoinsInLessCoinsSpentIsTheStoredBalanceAndARestartKeepsIt) {
     fs::path dir = fs::temp_directory_path() / ("gamenight_coins_" + std::to_string(::getpid()));
@@ -67,7 +38,7 @@ TEST(CoinAccountingRunTest, CoinsInLessCoinsSpentIsTheStoredBalanceAndARestartKe
         stored = nlohmann::json::parse(store.GetString("ShopCars", "{}"));
     }
     // Each won level grants its 300 coins (the bot takes no videos); the bot buys what it can afford.
-    int spent = Spent(stored, catalogue);
+    int spent = CoinsSpent(stored, catalogue["DataList"]);
     EXPECT_GT(spent, 0) << "at least one bought item";
     EXPECT_EQ(coins, 300 * won - spent);
 

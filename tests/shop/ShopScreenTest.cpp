@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TapInput.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Game.h"
@@ -29,7 +31,8 @@ class ShopScreenTest : public ShopFixture {
         WriteContent("Shop/ShopCars", nlohmann::json{{"type", "ShopCars"}, {"DataList", list}}.dump());
     }
     ShopScreen& Open() {
-        engine::GameObject* go = Spawn("UI/ShopScreen");
+        engine::GameObject* proto = engine->GetContent().LoadTemplate("UI/ShopScreen");
+        engine::GameObject* go = engine->Instantiate(*proto, UiCanvas(*engine));
         Step();
         return *go->GetComponent<ShopScreen>();
     }
@@ -39,7 +42,11 @@ class ShopScreenTest : public ShopFixture {
         return n;
     }
     static bool Shown(engine::Component* c) { return c->GetGameObject().ActiveSelf(); }
-    void Tap(UIShopItem& cell) { cell.GetComponent<engine::Button>()->Press(); }
+    // A finger's tap on the widget, then the two frames it takes to land.
+    void Tap(const engine::Component& widget) {
+        TapOn(widget);
+        Step(2);
+    }
 };
 
 TEST_F(ShopScreenTest, ThirteenCarsMakeThreePagesThatStopAtTheEnds) {
@@ -104,8 +111,7 @@ TEST_F(ShopScreenTest, APriceEqualToTheBalanceIsPaidAndTheCarBecomesCurrentForGo
     EXPECT_TRUE(Shown(shop.BtnBuy));
     EXPECT_FALSE(Shown(shop.BtnBuyNoMoney));
     EXPECT_EQ(shop.BtnBuyCoinTexts[0]->GetText(), "300");
-    shop.BtnBuy->Press();
-    Step();
+    Tap(*shop.BtnBuy);
     EXPECT_EQ(GGame::Game::User().Coins.Value(), 0);
     EXPECT_FALSE(Shown(shop.BtnBuy));
     EXPECT_TRUE(cell.CurrentIcon->ActiveSelf());
@@ -127,8 +133,9 @@ TEST_F(ShopScreenTest, TooFewCoinsShowTheNoMoneyButtonAndBuyNothing) {
     Step();
     EXPECT_FALSE(Shown(shop.BtnBuy));
     EXPECT_TRUE(Shown(shop.BtnBuyNoMoney));
-    shop.OnClickBuy();
-    cell.Buy();
+    // Neither the button shown nor a tap where the buy button would be buys anything.
+    Tap(*shop.BtnBuyNoMoney);
+    Tap(*shop.BtnBuy);
     EXPECT_EQ(GGame::Game::User().Coins.Value(), 299);
     EXPECT_TRUE(ShopCars::Get(engine->GetContent())->IsLock(3));
 }
@@ -142,8 +149,8 @@ TEST_F(ShopScreenTest, ChoosingAnOwnedItemIsStoredSoTheNextLaunchAgreesWithCarSk
     EXPECT_TRUE(shop.ShopItems[1]->CurrentIcon->ActiveSelf());
     EXPECT_FALSE(shop.ShopItems[0]->CurrentIcon->ActiveSelf());
     // The colours page shows the chosen car's colours; choosing an owned colour is stored too.
-    shop.Pages[1]->OnClickTab();
-    Step();
+    TapOn(*shop.Pages[1]->TabBg);
+    Step(2);
     EXPECT_EQ(ShownCells(shop), 2);
 
     NextLaunch();

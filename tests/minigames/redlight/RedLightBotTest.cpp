@@ -4,6 +4,8 @@
 #include <string>
 
 #include "RedLightFixture.h"
+#include "TapInput.h"
+#include "gameflow/AutoPlayer.h"
 
 class RedLightBotTest : public RedLightFixture {
   protected:
@@ -37,4 +39,21 @@ TEST_F(RedLightBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
     std::printf("red light bot at skill 0.9, seeds 1-20: %s (%d won)\n", record.c_str(), wins);
     EXPECT_GE(wins, 14);
     EXPECT_LE(wins, 19);
+}
+
+TEST_F(RedLightBotTest, APressThatAScreenSwallowedIsLiftedAndMadeAgain) {
+    // A raycast target over the whole screen takes the bot's first presses, as a loading screen or
+    // the shop over the level would; once it is gone the bot's next press starts the runner.
+    StartLevel(1, 4);
+    engine::GameObject* cover = CoverScreen(*engine);
+    auto* bots = engine->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    bots->Settings.skill = 1;
+    bots->Settings.seed = 4;
+    const engine::Vector3 start = Player().GetGameObject().GetTransform().Position();
+    StepSeconds(2);
+    EXPECT_FALSE(Player().IsMove());
+    engine->Destroy(cover);
+    EXPECT_TRUE(StepUntil([&] { return Player().IsMove(); }, 2)) << "pressed again";
+    EXPECT_TRUE(StepUntil([&] { return !m_outcomes.empty(); }, 120));
+    EXPECT_NE(Player().GetGameObject().GetTransform().Position(), start);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TapInput.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "screens/CoinFly.h"
 #include "screens/CoinReward.h"
 #include "screens/CoinUI.h"
+#include "screens/VideoButton.h"
 #include "shop/ShopBot.h"
 #include "shop/ShopFixture.h"
 
@@ -51,9 +53,19 @@ TEST(CoinRewardAmount, IsThreeHundredAndThreePerCollectedCoin) {
 class CoinRewardTest : public ShopFixture {
   protected:
     CoinReward& Open() {
-        engine::GameObject* go = Spawn("UI/CoinReward");
+        engine::GameObject* proto = engine->GetContent().LoadTemplate("UI/CoinReward");
+        engine::GameObject* go = engine->Instantiate(*proto, UiCanvas(*engine));
         Step();
         return *go->GetComponent<CoinReward>();
+    }
+    // Taps as a finger gives them, then the two frames a tap takes to land.
+    void TapNoThanks(CoinReward& reward) {
+        TapOn(*reward.BtnNoThank);
+        Step(2);
+    }
+    void TapGet(CoinReward& reward) {
+        TapOn(*reward.GetComponentInChildren<VideoButton>());
+        Step(2);
     }
     // Every change of the balance, in order.
     std::vector<int>& WatchCoins() {
@@ -86,13 +98,13 @@ TEST_F(CoinRewardTest, DecliningStoresTheBaseRewardAtOnceAndTheCounterCountsItIn
     EXPECT_TRUE(reward.BtnNoThank->ActiveSelf());  // shown on the frame after opening
     auto& changes = WatchCoins();
     std::vector<std::string> shown;
-    reward.OnClickNoThank();
+    TapNoThanks(reward);
     EXPECT_EQ(engine::Prefs::Get().GetInt("Coins", 0), 300);
     shown.push_back(reward.CoinUI->CoinNum->GetText());
     EXPECT_EQ(shown.back(), "0");
     EXPECT_TRUE(reward.TouchMask->ActiveSelf());
-    reward.OnClickNoThank();  // a second tap while the coins are on their way
-    reward.OnClickGet();
+    TapNoThanks(reward);  // a second tap while the coins are on their way
+    TapGet(reward);
     for (int frame = 0; frame < 180; ++frame) {
         Step();
         std::string text = reward.CoinUI->CoinNum->GetText();
@@ -109,9 +121,9 @@ TEST_F(CoinRewardTest, NothingToGrantStillEndsAfterTheLastCoin) {
     CoinReward& reward = Open();
     reward.m_coin = 0;
     auto& changes = WatchCoins();
-    reward.OnClickNoThank();
+    TapNoThanks(reward);
     // 0.45 s before the coins, 0.5 s of pop-out, nine coin delays and one flight, then 0.1 s.
-    StepSeconds(0.45 + 0.5 + 9 * 0.05 + 0.3);
+    StepSeconds(0.45 + 0.5 + 9 * 0.05 + 0.3 - 2.0 / 60);
     EXPECT_TRUE(reward.TouchMask->ActiveSelf());
     StepSeconds(0.2);
     EXPECT_FALSE(reward.TouchMask->ActiveSelf());
@@ -120,13 +132,13 @@ TEST_F(CoinRewardTest, NothingToGrantStillEndsAfterTheLastCoin) {
 
 TEST_F(CoinRewardTest, AVideoThatIsNotThereGrantsNothingAndLeavesBothButtons) {
     CoinReward& reward = Open();
-    reward.OnClickGet();
+    TapGet(reward);
     StepSeconds(3);
     EXPECT_EQ(GGame::Game::User().Coins.Value(), 0);
     EXPECT_TRUE(reward.BtnNoThank->ActiveSelf());
     EXPECT_FALSE(reward.TouchMask->ActiveSelf());
     EXPECT_FALSE(reward.IsBusy());
-    reward.OnClickNoThank();
+    TapNoThanks(reward);
     StepSeconds(3);
     EXPECT_EQ(GGame::Game::User().Coins.Value(), 300);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TapInput.h"
 #include "ads/AdsFixture.h"
 #include "shop/SkinManager.h"
 
@@ -30,11 +31,18 @@ class RewardVideoFixture : public AdsFixture {
         s.rewarded.show_s = 2;
         return StartAds();
     }
+    // The screen template under an overlay canvas, as the game shows it.
     template <typename T>
     T& Open(const std::string& path) {
         engine::GameObject* proto = engine->GetContent().LoadTemplate(path);
-        engine::GameObject* go = engine->Instantiate(*proto);
+        engine::GameObject* go = engine->Instantiate(*proto, UiCanvas(*engine));
         Step();
         return *go->GetComponent<T>();
     }
+    // A finger's tap on the widget, then the two frames it takes to land.
+    void Tap(const engine::GameObject& widget) {
+        TapOn(widget);
+        Step(2);
+    }
+    void Tap(const engine::Component& widget) { Tap(widget.GetGameObject()); }
 };

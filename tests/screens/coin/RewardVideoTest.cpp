@@ -7,6 +7,7 @@
 #include "foundation/Game.h"
 #include "screens/CoinReward.h"
 #include "screens/SkinReward.h"
+#include "screens/VideoButton.h"
 #include "shop/ShopCars.h"
 
 namespace {
@@ -17,9 +18,11 @@ TEST_F(RewardVideoTest, AWatchedVideoTriplesTheCoinsOnceHoweverOftenGetIsTapped)
     Ads& ads = StartVideos(1, 1);
     ASSERT_TRUE(ads.IsRewardedVideoReady(AdPlacement::Coin));
     auto& reward = Open<CoinReward>("UI/CoinReward");
-    reward.OnClickGet();
-    reward.OnClickGet();
-    reward.OnClickNoThank();  // ignored while the video plays
+    auto& get = *reward.GetComponentInChildren<VideoButton>();
+    Tap(get);
+    EXPECT_TRUE(reward.IsBusy());
+    Tap(get);
+    Tap(*reward.BtnNoThank);  // ignored while the video plays
     EXPECT_TRUE(reward.IsBusy());
     StepSeconds(8);
     EXPECT_EQ(GGame::Game::User().Coins.Value(), 900);
@@ -29,7 +32,7 @@ TEST_F(RewardVideoTest, AWatchedVideoTriplesTheCoinsOnceHoweverOftenGetIsTapped)
 TEST_F(RewardVideoTest, AVideoClosedBeforeTheRewardGrantsNothing) {
     StartVideos(1, 0);
     auto& reward = Open<CoinReward>("UI/CoinReward");
-    reward.OnClickGet();
+    Tap(*reward.GetComponentInChildren<VideoButton>());
     StepSeconds(8);
     EXPECT_EQ(GGame::Game::User().Coins.Value(), 0);
     EXPECT_TRUE(reward.BtnNoThank->ActiveSelf());
@@ -59,7 +62,8 @@ TEST_F(RewardVideoTest, AGrantedSkinIsSelectedAndOwnedADeclinedOneChangesNothing
     StartVideos(1, 1);
     auto& decline = Open<SkinReward>("UI/SkinReward");
     decline.m_skinId = 3;
-    decline.OnClickNoThank();
+    StepSeconds(2.1);  // the decline button shows after 2 s while a video is ready
+    Tap(*decline.BtnNoThank);
     EXPECT_TRUE(decline.TouchMask->ActiveSelf());
     EXPECT_EQ(GGame::Game::User().CarSkin.Value(), 0);
 
@@ -67,7 +71,8 @@ TEST_F(RewardVideoTest, AGrantedSkinIsSelectedAndOwnedADeclinedOneChangesNothing
     grant.m_skinId = 3;
     int announced = 0;
     GGame::Game::User().CarSkin.onChanged.Subscribe([&](int v) { announced += v == 3; });
-    grant.OnClickGet();
+    engine->Destroy(&decline.GetGameObject());
+    Tap(*grant.VideoButton);
     StepSeconds(6);
     EXPECT_EQ(GGame::Game::User().CarSkin.Value(), 3);
     EXPECT_GE(announced, 1);
