@@ -44,16 +44,16 @@ TEST_F(RedLightBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
 TEST_F(RedLightBotTest, APressThatAScreenSwallowedIsLiftedAndMadeAgain) {
     // A raycast target over the whole screen takes the bot's first presses, as a loading screen or
     // the shop over the level would; once it is gone the bot's next press starts the runner.
-    StartLevel(1, 4);
-    engine::GameObject* cover = CoverScreen(*engine);
-    auto* bots = engine->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    StartDifficulty(1, 4);
+    engine::GameObject* cover = CoverScreen(Engine());
+    auto* bots = Engine().CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     bots->Settings.skill = 1;
     bots->Settings.seed = 4;
     const engine::Vector3 start = Player().GetGameObject().GetTransform().Position();
     StepSeconds(2);
     EXPECT_FALSE(Player().IsMove());
-    engine->Destroy(cover);
+    Engine().Destroy(cover);
     EXPECT_TRUE(StepUntil([&] { return Player().IsMove(); }, 2)) << "pressed again";
-    EXPECT_TRUE(StepUntil([&] { return !m_outcomes.empty(); }, 120));
+    EXPECT_TRUE(StepUntil([&] { return Decided(); }, 120));
     EXPECT_NE(Player().GetGameObject().GetTransform().Position(), start);
 }
