@@ -1,11 +1,13 @@
-// Finger guess in the real window: the gamenight binary plays a table of finger guess levels only
-// (a copy of the content) with its bot, under SDL's offscreen driver, and writes a screenshot in the
-// middle of a game. A player must see both hands, both rows of hearts and the three choices.
+// Finger guess in the real binary, on a table of finger guess levels only (a copy of the content),
+// played by its bot: headless, whole games through the game's own screens; and in the window under
+// SDL's offscreen driver, a screenshot in the middle of a game, where a player must see both hands,
+// both rows of hearts and the three choices.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,10 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FingerGuessScreenshotTest : public ::testing::Test {
+class FingerGuessBinaryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("gamenight_fingerguess_shot_" + std::to_string(::getpid()));
+        m_dir = fs::temp_directory_path() / ("gamenight_fingerguess_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         // The game's content with a level table that holds only the finger guess rows.
@@ -37,6 +40,23 @@ class FingerGuessScreenshotTest : public ::testing::Test {
     }
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(m_dir);
+    }
+
+    // The outcome lines of a headless run of `levels` levels with the bot.
+    std::string PlayHeadless(int levels, int seed) {
+        // A bot that cannot get through would play on for ever: the run is cut after two minutes.
+        std::string cmd = std::string("timeout 120 '") + GAMENIGHT_BINARY +
+                          "' --headless --autoplay --levels " + std::to_string(levels) + " --seed " +
+                          std::to_string(seed) + " --content-dir '" + (m_dir / "content").string() +
+                          "' --data-dir '" + (m_dir / ("run" + std::to_string(seed))).string() +
+                          "' 2>/dev/null";
+        std::string lines;
+        if (FILE* p = popen(cmd.c_str(), "r")) {
+            char buf[512];
+            while (fgets(buf, sizeof buf, p)) lines += buf;
+            pclose(p);
+        }
+        return lines;
     }
 
     // Runs the window for `frames` frames at 540 x 960 and reads its screenshot.
@@ -87,7 +107,18 @@ bool HeartRed(int r, int g, int b) {
     return r > 170 && g < 90 && b > 40 && b < 130;
 }
 
-TEST_F(FingerGuessScreenshotTest, MidGameShowsBothHandsBothRowsOfHeartsAndTheChoices) {
+TEST_F(FingerGuessBinaryTest, TheBotPlaysWholeGamesThroughTheGamesScreens) {
+    for (int seed : {1, 2, 3}) {
+        std::string lines = PlayHeadless(2, seed);
+        // One outcome line per level, each a finished game.
+        EXPECT_NE(lines.find("level 1 FingerGuess/Level_1: "), std::string::npos) << "seed " << seed << "\n"
+                                                                                  << lines;
+        EXPECT_NE(lines.find("level 2 FingerGuess/Level_2: "), std::string::npos) << "seed " << seed << "\n"
+                                                                                  << lines;
+    }
+}
+
+TEST_F(FingerGuessBinaryTest, MidGameShowsBothHandsBothRowsOfHeartsAndTheChoices) {
     Shoot(420);
     if (IsSkipped() || HasFatalFailure()) return;
     const int w = width, h = height;
