@@ -1,0 +1,147 @@
+// Finger guess in the real binary, on a table of finger guess levels only (a copy of the content),
+// played by its bot: headless, whole games through the game's own screens; and in the window under
+// SDL's offscreen driver, a screenshot in the middle of a game, where a player must see both hands,
+// both rows of hearts and the three choices.
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FingerGuessBinaryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("gamenight_fingerguess_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        // The game's content with a level table that holds only the finger guess rows.
+        fs::copy(GAMENIGHT_CONTENT_DIR, m_dir / "content", fs::copy_options::recursive);
+        for (const char* table : {"LevelTable_LevelDatas_a.json", "LevelTable_LevelDatas_b.json"}) {
+            fs::path path = m_dir / "content" / "Table" / table;
+            nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
+            nlohmann::json rows = nlohmann::json::array();
+            for (const auto& row : doc["LevelDatas"])
+                if (row["Folder"] == "FingerGuess") rows.push_back(row);
+            doc["LevelDatas"] = rows;
+            std::ofstream(path) << doc.dump(1);
+        }
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(m_dir);
+    }
+
+    // The outcome lines of a headless run of `levels` levels with the bot.
+    std::string PlayHeadless(int levels, int seed) {
+        // A bot that cannot get through would play on for ever: the run is cut after two minutes.
+        std::string cmd = std::string("timeout 120 '") + GAMENIGHT_BINARY +
+                          "' --headless --autoplay --levels " + std::to_string(levels) + " --seed " +
+                          std::to_string(seed) + " --content-dir '" + (m_dir / "content").string() +
+                          "' --data-dir '" + (m_dir / ("run" + std::to_string(seed))).string() +
+                          "' 2>/dev/null";
+        std::string lines;
+        if (FILE* p = popen(cmd.c_str(), "r")) {
+            char buf[512];
+            while (fgets(buf, sizeof buf, p)) lines += buf;
+            pclose(p);
+        }
+        return lines;
+    }
+
+    // Runs the window for `frames` frames at 540 x 960 and reads its screenshot.
+    void Shoot(int frames) {
+        fs::path shot = m_dir / "shot.png", err = m_dir / "stderr.txt";
+        std::string args = " --content-dir '" + (m_dir / "content").string() + "' --data-dir '" +
+                           (m_dir / "data").string() + "' --autoplay --frames " + std::to_string(frames) +
+                           " --screenshot '" + shot.string() + "' --size 540x960 --seed 3 >/dev/null 2>'" +
+                           err.string() + "'";
+        std::string binary = std::string("'") + GAMENIGHT_BINARY + "'";
+        int rc = std::system(("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + binary + args).c_str());
+        if (rc != 0 && std::system("command -v xvfb-run >/dev/null 2>&1") == 0)
+            rc = std::system(("SDL_AUDIODRIVER=dummy xvfb-run -a " + binary + args).c_str());
+        std::ifstream errFile(err);
+        std::string errText((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
+        if (rc != 0 && errText.find("cannot open a window") != std::string::npos)
+            GTEST_SKIP() << "no OpenGL 3.3 context, neither offscreen nor under Xvfb: " << errText;
+        ASSERT_EQ(rc, 0) << errText;
+        int channels = 0;
+        unsigned char* data = stbi_load(shot.c_str(), &width, &height, &channels, 4);
+        ASSERT_NE(data, nullptr) << "no readable PNG at " << shot;
+        rgba.assign(data, data + size_t(width) * size_t(height) * 4);
+        stbi_image_free(data);
+        ASSERT_EQ(width, 540);
+        ASSERT_EQ(height, 960);
+    }
+    // How many pixels of a box (x, y from the top left, inclusive corners) pass the test.
+    template <typename Fn>
+    int Count(int x0, int y0, int x1, int y1, Fn&& test) const {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const unsigned char* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
+                n += test(int(p[0]), int(p[1]), int(p[2]));
+            }
+        return n;
+    }
+
+    fs::path m_dir;
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+};
+
+bool Skin(int r, int g, int b) {
+    return r > 200 && g > 150 && b > 100 && r > g && g > b && r - b > 40;
+}
+bool HeartRed(int r, int g, int b) {
+    return r > 170 && g < 90 && b > 40 && b < 130;
+}
+
+TEST_F(FingerGuessBinaryTest, TheBotPlaysWholeGamesThroughTheGamesScreens) {
+    for (int seed : {1, 2, 3}) {
+        std::string lines = PlayHeadless(2, seed);
+        // One outcome line per level, each a finished game.
+        EXPECT_NE(lines.find("level 1 FingerGuess/Level_1: "), std::string::npos) << "seed " << seed << "\n"
+                                                                                  << lines;
+        EXPECT_NE(lines.find("level 2 FingerGuess/Level_2: "), std::string::npos) << "seed " << seed << "\n"
+                                                                                  << lines;
+    }
+}
+
+TEST_F(FingerGuessBinaryTest, MidGameShowsBothHandsBothRowsOfHeartsAndTheChoices) {
+    Shoot(420);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const int w = width, h = height;
+    // The rival's hand in the upper half, the player's below the middle.
+    EXPECT_GT(Count(0, h / 8, w - 1, h / 2 - 40, Skin), 2500) << "no rival hand at the top";
+    EXPECT_GT(Count(0, h / 2, w - 1, 3 * h / 4, Skin), 2500) << "no player hand below the middle";
+    // Three red hearts for each side: near the top and above the choices.
+    EXPECT_GT(Count(0, 90, w - 1, h / 4, HeartRed), 600) << "no rival hearts";
+    EXPECT_GT(Count(0, 3 * h / 5, w - 1, 6 * h / 7, HeartRed), 600) << "no player hearts";
+    // The choices along the bottom: blue rock on the left, orange scissors in the middle, green
+    // paper on the right.
+    EXPECT_GT(
+        Count(0, 3 * h / 4, w / 3, h - 1, [](int r, int g, int b) { return b > 180 && r < 140 && g < 160; }),
+        1500)
+        << "no rock pedestal";
+    EXPECT_GT(Count(w / 3, 3 * h / 4, 2 * w / 3, h - 1,
+                    [](int r, int g, int b) { return r > 200 && g > 120 && g < 200 && b < 80; }),
+              1500)
+        << "no scissors pedestal";
+    EXPECT_GT(Count(2 * w / 3, 3 * h / 4, w - 1, h - 1,
+                    [](int r, int g, int b) { return g > 150 && r < 110 && b < 160; }),
+              1500)
+        << "no paper pedestal";
+}
+
+}  // namespace
