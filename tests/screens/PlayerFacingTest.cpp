@@ -23,6 +23,8 @@
 #include "screens/CoinReward.h"
 #include "screens/CoinUI.h"
 #include "screens/CompleteScreen.h"
+#include "gameflow/LevelData.h"
+#include "gameflow/LevelTable_LevelDatas.h"
 #include "screens/GameScreen.h"
 #include "screens/LevelItem.h"
 #include "screens/MainScreen.h"
@@ -84,7 +86,9 @@ TEST_F(PlayerFacingTest, TheHomeButtonReachesTheHallWhereAPlayedLevelStartsAgain
         EXPECT_EQ(item->UnlockStatus->ActiveSelf(), lv < 5) << lv;
         EXPECT_EQ(item->NewStatus->ActiveSelf(), lv == 5) << lv;
         EXPECT_EQ(item->LockStatus->ActiveSelf(), lv > 5) << lv;
-        EXPECT_EQ(item->GameText->GetText(), "Red Light");
+        // Each item names the mini-game its table row plays.
+        EXPECT_EQ(item->GameText->GetText(), LevelItem::ReadableName(game.LevelDatas->RowFor(lv).Folder)) << lv;
+        EXPECT_FALSE(item->GameText->GetText().empty()) << lv;
     }
     // A locked level stays where it is; level 2 plays again, and the player's progress stays.
     TapAt(*hall.Items()[6]);
