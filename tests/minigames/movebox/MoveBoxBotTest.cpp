@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "minigames/arcade/movebox/MoveBoxLevel.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/arcade/movebox/MoveBoxLevel.h"
 
 class MoveBoxBotTest : public MiniGameFixture {
   protected:
@@ -17,7 +17,9 @@ class MoveBoxBotTest : public MiniGameFixture {
         EXPECT_TRUE(StepUntilDecided(60));
         return Decided() && Outcome().won;
     }
-    static std::string Template(uint32_t seed) { return "Level/MoveBox/Level_" + std::to_string(1 + seed % 3); }
+    static std::string Template(uint32_t seed) {
+        return "Level/MoveBox/Level_" + std::to_string(1 + seed % 3);
+    }
 };
 
 TEST_F(MoveBoxBotTest, AtSkillZeroItSwipesTheWrongWayAndLoses) {

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "minigames/MiniGameFixture.h"
 #include "minigames/arcade/movebox/MoveBoxLevel.h"
 #include "minigames/arcade/movebox/Moveable.h"
 #include "minigames/common/TextLabel3D.h"
 #include "minigames/common/TimerLong.h"
-#include "minigames/MiniGameFixture.h"
 
 class MoveBoxLevelTest : public MiniGameFixture {
   protected:
@@ -19,7 +20,7 @@ class MoveBoxLevelTest : public MiniGameFixture {
         StartLevel("Level/MoveBox/Level_1");
         level = LevelAs<MoveBoxLevel>();
         ASSERT_NE(level, nullptr);
-        ASSERT_EQ(level->Moveables.size(), 4u);
+        ASSERT_EQ(level->Moveables.size(), 6u);
     }
     // A horizontal swipe of dx pixels across the middle of the screen.
     void Swipe(float dx) {
@@ -36,9 +37,9 @@ class MoveBoxLevelTest : public MiniGameFixture {
 };
 
 TEST_F(MoveBoxLevelTest, ArrowsShowTheWayOfEachTargetAndOnlyTheNextBoxIsMarked) {
-    // The template's boxes go right, left, left, right.
-    const bool right[] = {true, false, false, true};
-    for (int i = 0; i < 4; ++i) {
+    // The template's boxes go right, left, left, right, left, right.
+    const bool right[] = {true, false, false, true, false, true};
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Box(i).IsGoToRight, right[i]) << i;
         EXPECT_EQ(Box(i).Arrow->GetText(), right[i] ? ">>>" : "<<<") << i;
         EXPECT_EQ(Box(i).Highlight->ActiveSelf(), i == 0) << i;
@@ -72,19 +73,22 @@ TEST_F(MoveBoxLevelTest, AWrongWaySwipeIsLostAndTheRightOneClearsTheBox) {
 TEST_F(MoveBoxLevelTest, BoxesSwayRightFirstAndTurnAtTheEnds) {
     Moveable& box = Box(1);
     float x0 = box.InitPos().x;
-    StepSeconds(0.5);
-    EXPECT_NEAR(box.GetTransform().Position().x, x0 + 0.25f, 0.03f);
-    StepSeconds(1.0);  // past the right end at 1 s, half-way back
-    EXPECT_NEAR(box.GetTransform().Position().x, x0 + 0.25f, 0.03f);
-    EXPECT_FALSE(box.IsHeadingRight());
-    StepSeconds(1.5);
-    EXPECT_NEAR(box.GetTransform().Position().x, x0 - 0.25f, 0.03f);
+    auto x = [&] { return box.GetTransform().Position().x; };
     EXPECT_TRUE(box.IsHeadingRight());
+    EXPECT_GE(x(), x0);
+    ASSERT_TRUE(StepUntil([&] { return !box.IsHeadingRight(); }, 3));
+    EXPECT_NEAR(x(), x0 + box.RangeX, 1e-3);
+    ASSERT_TRUE(StepUntil([&] { return box.IsHeadingRight(); }, 3));
+    EXPECT_NEAR(x(), x0 - box.RangeX, 1e-3);
+    // Half a second later it is half-way back, at the sway speed.
+    double t = Now();
+    StepSeconds(0.5);
+    EXPECT_NEAR(x(), x0 - box.RangeX + box.IdleSpeed * float(Now() - t), 0.02);
 }
 
 TEST_F(MoveBoxLevelTest, TheLastBoxFreezesTheCountdownAndTheRunToTheCheckPointWins) {
-    for (float dx : {200.f, -200.f, -200.f, 200.f}) Swipe(dx);
-    ASSERT_EQ(level->Cleared(), 4);
+    for (float dx : {200.f, -200.f, -200.f, 200.f, -200.f, 200.f}) Swipe(dx);
+    ASSERT_EQ(level->Cleared(), 6);
     EXPECT_FALSE(Decided());
     StepSeconds(0.15);
     EXPECT_TRUE(level->IsRunning());
@@ -100,7 +104,7 @@ TEST_F(MoveBoxLevelTest, TheLastBoxFreezesTheCountdownAndTheRunToTheCheckPointWi
 }
 
 TEST_F(MoveBoxLevelTest, TheCountdownEndingLosesAndSoDoesItInTheGapBeforeTheRun) {
-    for (float dx : {200.f, -200.f, -200.f}) Swipe(dx);
+    for (float dx : {200.f, -200.f, -200.f, 200.f, -200.f}) Swipe(dx);
     TimerLong& timer = *level->Timer;
     engine::Vector2 from{Width() * 0.5f, 700.f};
     Press(from);
@@ -109,7 +113,7 @@ TEST_F(MoveBoxLevelTest, TheCountdownEndingLosesAndSoDoesItInTheGapBeforeTheRun)
     StepSeconds(0.93);
     Release(from + engine::Vector2(200, 0));
     Step(1);
-    ASSERT_TRUE(Box(3).IsInTarget);
+    ASSERT_TRUE(Box(5).IsInTarget);
     ASSERT_FALSE(Decided());
     ASSERT_TRUE(StepUntilDecided(1));
     EXPECT_FALSE(Outcome().won);

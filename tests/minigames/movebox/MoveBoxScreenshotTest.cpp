@@ -24,12 +24,13 @@ constexpr const char* kMoveBoxTable = R"({"type": "LevelTable_LevelDatas", "Leve
 TEST(MoveBoxScreenshotTest, MidPlayShowsBoxesMarkerRunnerAndCountdown) {
     fs::path dir = fs::temp_directory_path() / ("gamenight_movebox_shot_" + std::to_string(::getpid()));
     fs::remove_all(dir);
+    fs::create_directories(dir);
     fs::copy(GAMENIGHT_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
     for (const char* table : {"LevelTable_LevelDatas_a.json", "LevelTable_LevelDatas_b.json"})
         std::ofstream(dir / "content" / "Table" / table) << kMoveBoxTable;
     fs::path shot = dir / "shot.png", err = dir / "stderr.txt";
-    std::string args = " --content-dir '" + (dir / "content").string() + "' --data-dir '" + (dir / "data").string() +
-                       "' --autoplay --frames 150 --screenshot '" + shot.string() +
+    std::string args = " --content-dir '" + (dir / "content").string() + "' --data-dir '" +
+                       (dir / "data").string() + "' --autoplay --frames 150 --screenshot '" + shot.string() +
                        "' --size 540x960 --seed 3 >/dev/null 2>'" + err.string() + "'";
     std::string binary = std::string("'") + GAMENIGHT_BINARY + "'";
     int rc = std::system(("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + binary + args).c_str());
@@ -54,17 +55,21 @@ TEST(MoveBoxScreenshotTest, MidPlayShowsBoxesMarkerRunnerAndCountdown) {
         return n;
     };
     // Grass around the path.
-    EXPECT_GT(count(0, h / 2, w - 1, h - 1, [](int r, int g, int b) { return g > r + 30 && g > b + 30; }), w * h / 10)
+    EXPECT_GT(count(0, h / 2, w - 1, h - 1, [](int r, int g, int b) { return g > r + 30 && g > b + 30; }),
+              w * h / 10)
         << "no grass";
     // Wooden boxes: orange-brown, red well above blue.
-    EXPECT_GT(count(0, 0, w - 1, h - 1, [](int r, int g, int b) { return r > 120 && r > g + 30 && g > b + 20 && b < 90; }),
+    EXPECT_GT(count(0, 0, w - 1, h - 1,
+                    [](int r, int g, int b) { return r > 120 && r > g + 30 && g > b + 20 && b < 90; }),
               1500)
         << "no boxes";
     // The yellow marker of the next box.
-    EXPECT_GT(count(0, 0, w - 1, h - 1, [](int r, int g, int b) { return r > 200 && g > 190 && b < 90; }), 150)
+    EXPECT_GT(count(0, 0, w - 1, h - 1, [](int r, int g, int b) { return r > 200 && g > 190 && b < 90; }),
+              150)
         << "no marked box";
     // The countdown's white digits on their dark pill at the top right.
-    EXPECT_GT(count(w / 2, 200, w - 1, 280, [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; }), 100)
+    EXPECT_GT(
+        count(w / 2, 200, w - 1, 280, [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; }), 100)
         << "no countdown";
     fs::remove_all(dir);
 }

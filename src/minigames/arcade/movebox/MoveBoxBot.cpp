@@ -15,7 +15,7 @@ static const LevelBotRegistration s_moveBoxBot("MoveBox", [](const BotSettings& 
 
 // Reading an arrow and moving the hand takes a little longer than reacting to a light.
 MoveBoxBot::MoveBoxBot(const BotSettings& settings)
-    : LevelBot(settings, ReactionTimes{0.35f, 0.8f, 1.0f, 0.5f, 1.4f}) {}
+    : LevelBot(settings, ReactionTimes{0.5f, 1.0f, 1.0f, 0.5f, 1.4f}) {}
 
 engine::Vector2 MoveBoxBot::SwipeStart() {
     return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.3f};

@@ -14,6 +14,7 @@ ENGINE_REGISTER_TYPE(Moveable, void, "Moveable") {
     type.Field("RangeX", &Moveable::RangeX);
     type.Field("Arrow", &Moveable::Arrow);
     type.Field("Highlight", &Moveable::Highlight);
+    type.Field("NextArrowColor", &Moveable::NextArrowColor);
     type.Operation("MoveToTarget", &Moveable::MoveToTarget);
     type.Operation("Stop", &Moveable::Stop);
 }
@@ -34,7 +35,8 @@ void Moveable::Update() {
     if (!m_move) return;
     engine::Transform& tr = GetTransform();
     const engine::Vector3& end = m_toTarget ? m_endPos : m_startos;
-    engine::Vector3 next = engine::Vec3::MoveTowards(tr.Position(), end, IdleSpeed * engine::Time::DeltaTime());
+    engine::Vector3 next =
+        engine::Vec3::MoveTowards(tr.Position(), end, IdleSpeed * engine::Time::DeltaTime());
     tr.SetPosition(next);
     // Turn round once the end is reached; a paused frame (no step) must not flip the sway.
     if (glm::length(end - next) < 0.001f) m_toTarget = !m_toTarget;
@@ -44,6 +46,8 @@ void Moveable::MoveToTarget() {
     m_move = false;
     IsInTarget = true;
     ShowNext(false);
+    // A cleared box has nothing more to say.
+    if (Arrow) Arrow->GetGameObject().SetActive(false);
     if (TargetPos) {
         engine::Vector3 to = TargetPos->GetTransform().Position();
         float distance = glm::length(to - GetTransform().Position());
@@ -60,4 +64,6 @@ void Moveable::Stop() {
 
 void Moveable::ShowNext(bool next) {
     if (Highlight) Highlight->SetActive(next);
+    // The next box's arrow stands out in the marker's yellow.
+    if (Arrow) Arrow->Color = next ? NextArrowColor : engine::Color::White();
 }

@@ -15,6 +15,7 @@ class Moveable : public engine::Component {
     float Speed = 2;
     float RangeX = 0.5f;
     TextLabel3D* Arrow = nullptr;
+    engine::Color NextArrowColor{1.f, 0.9f, 0.16f, 1.f};
     engine::GameObject* Highlight = nullptr;
     bool IsGoToRight = false;
     bool IsInTarget = false;
