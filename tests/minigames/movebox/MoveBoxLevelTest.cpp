@@ -92,6 +92,7 @@ TEST_F(MoveBoxLevelTest, TheLastBoxFreezesTheCountdownAndTheRunToTheCheckPointWi
     EXPECT_FALSE(Decided());
     StepSeconds(0.15);
     EXPECT_TRUE(level->IsRunning());
+    EXPECT_TRUE(level->Player->GetCurrentStateInfo().IsName("Run"));
     int shown = level->Timer->Passed();
     // Later swipes change nothing.
     Swipe(200);
@@ -101,6 +102,8 @@ TEST_F(MoveBoxLevelTest, TheLastBoxFreezesTheCountdownAndTheRunToTheCheckPointWi
     EXPECT_EQ(level->Timer->Passed(), shown);
     engine::Vector3 at = level->Player->GetTransform().Position();
     EXPECT_LT(glm::length(at - level->CheckPoint->GetTransform().Position()), 1e-3f);
+    Step(2);
+    EXPECT_TRUE(level->Player->GetCurrentStateInfo().IsName("Idle"));
 }
 
 TEST_F(MoveBoxLevelTest, TheCountdownEndingLosesAndSoDoesItInTheGapBeforeTheRun) {
