@@ -6,6 +6,7 @@
 #include "DdakjiFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 
 class DdakjiLevelTest : public DdakjiFixture {};
 
@@ -24,7 +25,7 @@ TEST_F(DdakjiLevelTest, GreenAimAndAStrengthInTheBandFlipTheTileAndWin) {
     ASSERT_TRUE(StepUntilDecided(5));
     EXPECT_TRUE(Outcome().won);
     EXPECT_FLOAT_EQ(Bar().Fill(), frozen) << "the strength tap freezes the bar";
-    EXPECT_EQ(State(Level()->Ddakj), "Flipped");
+    EXPECT_EQ(State(Level()->Ddakj), "Success");
     EXPECT_EQ(State(Level()->PlayerMain), "Win");
     EXPECT_EQ(State(Level()->PlayerEnemy), "Fail");
 }
@@ -51,7 +52,7 @@ TEST_F(DdakjiLevelTest, AStrengthOutsideTheBandLeavesTheTileAndLoses) {
     EXPECT_FALSE(Bar().IsInTarget());
     ASSERT_TRUE(StepUntilDecided(5));
     EXPECT_FALSE(Outcome().won);
-    EXPECT_EQ(State(Level()->Ddakj), "Stayed");
+    EXPECT_EQ(State(Level()->Ddakj), "Fail");
     EXPECT_EQ(State(Level()->PlayerMain), "Fail");
     EXPECT_EQ(State(Level()->PlayerEnemy), "Win");
 }

@@ -19,7 +19,7 @@ class DdakjiBot : public LevelBot {
     // Where the bot taps: the middle of the game area, clear of the game screen's buttons.
     static engine::Vector2 TouchPoint();
     // The spread (one standard deviation, seconds) of the strength tap's timing at a skill.
-    static float TimingError(float skill) { return 0.02f + 0.6f * (1.f - skill); }
+    static float TimingError(float skill) { return 0.02f + 0.7f * (1.f - skill); }
 
   private:
     static constexpr int PointerId = 0;

@@ -61,7 +61,7 @@ void DdakjiLevel::OnCameraEnter() {
     if (m_aim || !m_step1) return;
     if (Crosshair) Crosshair->SetActive(true);
     m_aim = true;
-    Update();
+    LateUpdate();
     Invoke("EnableStep1Input", 0.2f);
 }
 
@@ -69,7 +69,7 @@ void DdakjiLevel::EnableStep1Input() {
     m_canStep1Input = true;
 }
 
-void DdakjiLevel::Update() {
+void DdakjiLevel::LateUpdate() {
     if (!m_aim || !HandAnim) return;
     float t = HandAnim->GetCurrentStateInfo().normalizedTime;
     t -= std::floor(t);

@@ -42,7 +42,8 @@ class DdakjiLevel : public Level {
     float BarScaleDelay = 0.3f;
 
     void Awake() override;
-    void Update() override;
+    // The sweep, after the animations have advanced: the marker keeps up with this frame's hand.
+    void LateUpdate() override;
     void PlayConfettiFx() override;
 
     void OnPress();
