@@ -1,0 +1,134 @@
+// What a player of ddakji must see, in the real window (SDL's offscreen driver, Xvfb as the
+// fallback): gamenight runs a copy of the content whose tables hold only the ddakji rows, with its
+// bot playing, and the picture is read back. While aiming: the blue tile big in the middle, the
+// crosshair on it in green or red, the hint. While setting the strength: both players, the tile
+// between them and the bar with its band on the overlay.
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    // How many pixels of a box (x, y from the top left, inclusive) pass the test.
+    template <typename Fn>
+    int Count(int x0, int y0, int x1, int y1, Fn&& test) const {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const unsigned char* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
+                n += test(int(p[0]), int(p[1]), int(p[2]));
+            }
+        return n;
+    }
+};
+
+class DdakjiScreenshotTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("gamenight_ddakji_shot_" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        fs::copy(GAMENIGHT_CONTENT_DIR, m_dir / "content", fs::copy_options::recursive);
+        for (const char* table : {"LevelTable_LevelDatas_a.json", "LevelTable_LevelDatas_b.json"}) {
+            fs::path path = m_dir / "content" / "Table" / table;
+            nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
+            nlohmann::json rows = nlohmann::json::array();
+            for (nlohmann::json row : doc["LevelDatas"])
+                if (row["Folder"] == "Ddakji") {
+                    row["LevelID"] = int(rows.size()) + 1;
+                    rows.push_back(row);
+                }
+            doc["LevelDatas"] = rows;
+            std::ofstream(path) << doc.dump(1);
+        }
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(m_dir);
+    }
+
+    // The picture after the given number of frames of the bot playing the first ddakji level.
+    void Shoot(int frames, Shot& out) {
+        std::string name = "shot" + std::to_string(frames);
+        fs::path shot = m_dir / (name + ".png"), err = m_dir / (name + ".txt");
+        std::string args = " --autoplay --seed 7 --size 540x960 --frames " + std::to_string(frames) + " --content-dir '" +
+                           (m_dir / "content").string() + "' --data-dir '" + (m_dir / ("data" + name)).string() +
+                           "' --screenshot '" + shot.string() + "' >/dev/null 2>'" + err.string() + "'";
+        std::string binary = std::string("'") + GAMENIGHT_BINARY + "'";
+        int rc = std::system(("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + binary + args).c_str());
+        if (rc != 0 && std::system("command -v xvfb-run >/dev/null 2>&1") == 0)
+            rc = std::system(("SDL_AUDIODRIVER=dummy xvfb-run -a " + binary + args).c_str());
+        std::ifstream errFile(err);
+        std::string errText((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
+        if (rc != 0 && errText.find("cannot open a window") != std::string::npos)
+            GTEST_SKIP() << "no OpenGL 3.3 context: " << errText;
+        ASSERT_EQ(rc, 0) << errText;
+        int channels = 0;
+        unsigned char* data = stbi_load(shot.c_str(), &out.width, &out.height, &channels, 4);
+        ASSERT_NE(data, nullptr) << "no readable PNG at " << shot;
+        out.rgba.assign(data, data + size_t(out.width) * size_t(out.height) * 4);
+        stbi_image_free(data);
+        ASSERT_EQ(out.width, 540);
+        ASSERT_EQ(out.height, 960);
+    }
+
+    fs::path m_dir;
+};
+
+bool Blue(int r, int g, int b) { return b > 190 && r < 90 && g < 130; }
+bool White(int r, int g, int b) { return r > 240 && g > 240 && b > 240; }
+
+TEST_F(DdakjiScreenshotTest, AimingShowsTheTileWithTheCrosshairAndTheHint) {
+    Shot pic;
+    Shoot(150, pic);
+    if (IsSkipped() || HasFatalFailure()) return;
+    int blue = pic.Count(0, 300, 539, 700, Blue);
+    int marker = pic.Count(0, 300, 539, 700, [](int r, int g, int b) {
+        bool green = g > 200 && r < 130 && b < 130;
+        bool red = r > 220 && g < 80 && b < 80;
+        return green || red;
+    });
+    int hint = pic.Count(40, 770, 500, 820, White);
+    std::printf("aiming: blue %d, marker %d, hint %d\n", blue, marker, hint);
+    EXPECT_GT(blue, 30000) << "the opponent's tile is not big in the middle";
+    EXPECT_GT(marker, 2000) << "no crosshair on the tile";
+    EXPECT_GT(hint, 300) << "the hint is missing";
+}
+
+TEST_F(DdakjiScreenshotTest, StrengthShowsBothPlayersTheTileAndTheBarWithItsBand) {
+    Shot pic;
+    Shoot(330, pic);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const int barX0 = 440, barX1 = 505, barY0 = 260, barY1 = 660;
+    int fill = pic.Count(barX0, barY0, barX1, barY1, [](int r, int g, int b) { return r > 230 && g > 130 && g < 180 && b < 60; });
+    int band = pic.Count(barX0, barY0, barX1, barY1, [](int r, int g, int b) { return g > r + 40 && g > 120 && b < 120; });
+    int bandLines = pic.Count(barX0, barY0, barX1, barY1, White);
+    int suit = pic.Count(0, 400, 269, 720, [](int r, int g, int b) { return r < 70 && g > 110 && b > 70 && g > b; });
+    int enemy = pic.Count(200, 230, 420, 440, [](int r, int g, int b) { return r < 60 && g < 60 && b < 80; });
+    int tile = pic.Count(150, 430, 400, 600, Blue);
+    int red = pic.Count(0, 380, 300, 520, [](int r, int g, int b) { return r > 200 && g < 70 && b < 70; });
+    std::printf("strength: fill %d, band %d, lines %d, suit %d, enemy %d, tile %d, red %d\n", fill, band, bandLines, suit,
+                enemy, tile, red);
+    EXPECT_GT(fill, 600) << "the bar's fill is missing (it never falls below its start)";
+    EXPECT_GT(band, 3000) << "the band is missing";
+    EXPECT_GT(bandLines, 150) << "the band's edges are missing";
+    EXPECT_GT(suit, 8000) << "the player in green is missing";
+    EXPECT_GT(enemy, 3000) << "the opponent in black is missing";
+    EXPECT_GT(tile, 3000) << "the blue tile is not between them";
+    EXPECT_GT(red, 1500) << "the player's red tile is not raised";
+}
+
+}  // namespace
