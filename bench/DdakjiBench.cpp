@@ -18,7 +18,8 @@ void BM_LevelFrame(benchmark::State& state, const char* templatePath) {
     if (!StartBenchLevel(world, state, templatePath)) return;
     DdakjiLevel& level = *world.LevelAs<DdakjiLevel>();
     // Aim true: wait for the sweep well inside the green half and tap there.
-    for (int i = 0; i < 1200 && !(level.CanStep1Input() && level.Pos() < level.GreenPos - 0.2f); ++i) world.Step();
+    for (int i = 0; i < 1200 && !(level.CanStep1Input() && level.Pos() < level.GreenPos - 0.2f); ++i)
+        world.Step();
     MiniGameWorld::Press(DdakjiBot::TouchPoint());
     world.Step();
     MiniGameWorld::Release(DdakjiBot::TouchPoint());

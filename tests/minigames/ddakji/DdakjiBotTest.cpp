@@ -36,7 +36,8 @@ TEST_F(DdakjiBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
         record += ' ';
     }
     RecordProperty("record", record);
-    std::printf("ddakji bot at skill 0.9, levels 1-3 x seeds 1-20: %s(%d of %d won)\n", record.c_str(), wins, plays);
+    std::printf("ddakji bot at skill 0.9, levels 1-3 x seeds 1-20: %s(%d of %d won)\n", record.c_str(), wins,
+                plays);
     EXPECT_GE(wins, plays * 60 / 100);
     EXPECT_LE(wins, plays * 95 / 100);
 }

@@ -27,25 +27,33 @@ class DdakjiFixture : public MiniGameFixture {
         Step();
     }
     // Steps until the crosshair sweeps and taps on it count.
-    void StepUntilAimOpen() { ASSERT_TRUE(StepUntil([this] { return Level()->CanStep1Input(); }, 10)); }
+    void StepUntilAimOpen() {
+        ASSERT_TRUE(StepUntil([this] { return Level()->CanStep1Input(); }, 10));
+    }
     // Steps until the sweep stands well inside the green (or red) half, so that the tap's frame
     // still finds it there.
     void StepUntilSweep(bool green) {
-        ASSERT_TRUE(StepUntil([&] {
-            float p = Level()->Pos();
-            return green ? p < Level()->GreenPos - 0.15f : p > Level()->GreenPos + 0.15f;
-        }, 10));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                float p = Level()->Pos();
+                return green ? p < Level()->GreenPos - 0.15f : p > Level()->GreenPos + 0.15f;
+            },
+            10));
     }
-    void StepUntilFilling() { ASSERT_TRUE(StepUntil([this] { return Level()->CanStep2Input(); }, 5)); }
+    void StepUntilFilling() {
+        ASSERT_TRUE(StepUntil([this] { return Level()->CanStep2Input(); }, 5));
+    }
     // Steps until the bar's fill passes a value on its way up.
     void StepUntilFillRisesTo(float fill) {
         float last = Bar().Fill();
-        ASSERT_TRUE(StepUntil([&] {
-            float now = Bar().Fill();
-            bool crossed = last < fill && now >= fill;
-            last = now;
-            return crossed;
-        }, 10));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                float now = Bar().Fill();
+                bool crossed = last < fill && now >= fill;
+                last = now;
+                return crossed;
+            },
+            10));
     }
     // The aim tap on green, then the bar filling.
     void AimTrue() {

@@ -108,22 +108,30 @@ TEST_F(DdakjiLevelTest, TheSweepFollowsTheHandAndItsColourSplitsAtGreenPos) {
         EXPECT_NEAR(level.Crosshair->GetTransform().LocalPosition().x, at.x, 1e-4f);
     }
     // Exactly at GreenPos is red; just below is green.
-    struct Case { float pos; bool green; };
-    for (Case c : {Case{0.5f, false}, Case{0.4999f, true}, Case{0.f, true}, Case{1.f, false}, Case{1.3f, false}}) {
+    struct Case {
+        float pos;
+        bool green;
+    };
+    for (Case c :
+         {Case{0.5f, false}, Case{0.4999f, true}, Case{0.f, true}, Case{1.f, false}, Case{1.3f, false}}) {
         level.SetPos(c.pos);
         engine::Color seen = level.CrosshairRenderer->GetColor();
         EXPECT_EQ(seen.g > seen.r, c.green) << c.pos;
     }
     level.SetPos(1.3f);
-    EXPECT_NEAR(level.Crosshair->GetTransform().LocalPosition().x, level.EndPos.x, 1e-5f) << "the marker stays at its end";
+    EXPECT_NEAR(level.Crosshair->GetTransform().LocalPosition().x, level.EndPos.x, 1e-5f)
+        << "the marker stays at its end";
 }
 
 TEST_F(DdakjiLevelTest, TheBandsBoundsAreOutside) {
     StartDifficulty(1);
     DdakjiBar& bar = Bar();
-    struct Case { float fill; bool in; };
-    for (Case c : {Case{0.25f, false}, Case{0.2501f, true}, Case{0.5f, true}, Case{0.7499f, true}, Case{0.75f, false},
-                   Case{0.05f, false}, Case{1.23f, false}}) {
+    struct Case {
+        float fill;
+        bool in;
+    };
+    for (Case c : {Case{0.25f, false}, Case{0.2501f, true}, Case{0.5f, true}, Case{0.7499f, true},
+                   Case{0.75f, false}, Case{0.05f, false}, Case{1.23f, false}}) {
         bar.FillBar->GetTransform().SetLocalScale({1, c.fill, 1});
         EXPECT_EQ(bar.IsInTarget(), c.in) << c.fill;
     }

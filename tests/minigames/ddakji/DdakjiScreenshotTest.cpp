@@ -64,9 +64,10 @@ class DdakjiScreenshotTest : public ::testing::Test {
     void Shoot(int frames, Shot& out) {
         std::string name = "shot" + std::to_string(frames);
         fs::path shot = m_dir / (name + ".png"), err = m_dir / (name + ".txt");
-        std::string args = " --autoplay --seed 7 --size 540x960 --frames " + std::to_string(frames) + " --content-dir '" +
-                           (m_dir / "content").string() + "' --data-dir '" + (m_dir / ("data" + name)).string() +
-                           "' --screenshot '" + shot.string() + "' >/dev/null 2>'" + err.string() + "'";
+        std::string args = " --autoplay --seed 7 --size 540x960 --frames " + std::to_string(frames) +
+                           " --content-dir '" + (m_dir / "content").string() + "' --data-dir '" +
+                           (m_dir / ("data" + name)).string() + "' --screenshot '" + shot.string() +
+                           "' >/dev/null 2>'" + err.string() + "'";
         std::string binary = std::string("'") + GAMENIGHT_BINARY + "'";
         int rc = std::system(("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + binary + args).c_str());
         if (rc != 0 && std::system("command -v xvfb-run >/dev/null 2>&1") == 0)
@@ -88,8 +89,12 @@ class DdakjiScreenshotTest : public ::testing::Test {
     fs::path m_dir;
 };
 
-bool Blue(int r, int g, int b) { return b > 190 && r < 90 && g < 130; }
-bool White(int r, int g, int b) { return r > 240 && g > 240 && b > 240; }
+bool Blue(int r, int g, int b) {
+    return b > 190 && r < 90 && g < 130;
+}
+bool White(int r, int g, int b) {
+    return r > 240 && g > 240 && b > 240;
+}
 
 TEST_F(DdakjiScreenshotTest, AimingShowsTheTileWithTheCrosshairAndTheHint) {
     Shot pic;
@@ -113,15 +118,18 @@ TEST_F(DdakjiScreenshotTest, StrengthShowsBothPlayersTheTileAndTheBarWithItsBand
     Shoot(330, pic);
     if (IsSkipped() || HasFatalFailure()) return;
     const int barX0 = 440, barX1 = 505, barY0 = 260, barY1 = 660;
-    int fill = pic.Count(barX0, barY0, barX1, barY1, [](int r, int g, int b) { return r > 230 && g > 130 && g < 180 && b < 60; });
-    int band = pic.Count(barX0, barY0, barX1, barY1, [](int r, int g, int b) { return g > r + 40 && g > 120 && b < 120; });
+    int fill = pic.Count(barX0, barY0, barX1, barY1,
+                         [](int r, int g, int b) { return r > 230 && g > 130 && g < 180 && b < 60; });
+    int band = pic.Count(barX0, barY0, barX1, barY1,
+                         [](int r, int g, int b) { return g > r + 40 && g > 120 && b < 120; });
     int bandLines = pic.Count(barX0, barY0, barX1, barY1, White);
-    int suit = pic.Count(0, 400, 269, 720, [](int r, int g, int b) { return r < 70 && g > 110 && b > 70 && g > b; });
+    int suit =
+        pic.Count(0, 400, 269, 720, [](int r, int g, int b) { return r < 70 && g > 110 && b > 70 && g > b; });
     int enemy = pic.Count(200, 230, 420, 440, [](int r, int g, int b) { return r < 60 && g < 60 && b < 80; });
     int tile = pic.Count(150, 430, 400, 600, Blue);
     int red = pic.Count(0, 380, 300, 520, [](int r, int g, int b) { return r > 200 && g < 70 && b < 70; });
-    std::printf("strength: fill %d, band %d, lines %d, suit %d, enemy %d, tile %d, red %d\n", fill, band, bandLines, suit,
-                enemy, tile, red);
+    std::printf("strength: fill %d, band %d, lines %d, suit %d, enemy %d, tile %d, red %d\n", fill, band,
+                bandLines, suit, enemy, tile, red);
     EXPECT_GT(fill, 600) << "the bar's fill is missing (it never falls below its start)";
     EXPECT_GT(band, 3000) << "the band is missing";
     EXPECT_GT(bandLines, 150) << "the band's edges are missing";

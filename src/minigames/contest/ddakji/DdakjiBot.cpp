@@ -80,7 +80,8 @@ void DdakjiBot::Strength(double now) {
     if (speed < 0) m_sawTop = true;
     if (!m_sawTop && skill > 0) return;
     // A careful player aims at the middle of the band; a careless one at the top of the stroke.
-    float target = skill > 0 ? 0.5f * (bar.TargetMin + bar.TargetMax) : 0.5f * (bar.TargetMax + DdakjiBar::TopFill);
+    float target =
+        skill > 0 ? 0.5f * (bar.TargetMin + bar.TargetMax) : 0.5f * (bar.TargetMax + DdakjiBar::TopFill);
     float ahead = (target - fill) / speed;
     // The stroke must be seen coming for long enough to time the tap.
     if (ahead < Reaction().Times().MinReaction) return;

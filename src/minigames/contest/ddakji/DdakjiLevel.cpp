@@ -78,7 +78,8 @@ void DdakjiLevel::LateUpdate() {
 
 void DdakjiLevel::SetPos(float p) {
     m_pos = p;
-    if (Crosshair) Crosshair->GetTransform().SetLocalPosition(StartPos + (EndPos - StartPos) * std::clamp(p, 0.f, 1.f));
+    if (Crosshair)
+        Crosshair->GetTransform().SetLocalPosition(StartPos + (EndPos - StartPos) * std::clamp(p, 0.f, 1.f));
     if (CrosshairRenderer) CrosshairRenderer->SetColor(m_pos < GreenPos ? GreenMat : RedMat);
 }
 
