@@ -1,40 +1,22 @@
-// What a player of ddakji must see, in the real window (SDL's offscreen driver, Xvfb as the
-// fallback): gamenight runs a copy of the content whose tables hold only the ddakji rows, with its
-// bot playing, and the picture is read back. While aiming: the blue tile big in the middle, the
-// crosshair on it in green or red, the hint. While setting the strength: both players, the tile
-// between them and the bar with its band on the overlay.
+// What a player of ddakji must see, in the real window (render/WindowShot.h): gamenight runs a copy of the
+// content whose tables hold only the ddakji rows, with its bot playing, and the picture is read back. While
+// aiming: the blue tile big in the middle, the crosshair on it in green or red, the hint. While setting the
+// strength: both players, the tile between them and the bar with its band on the overlay.
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
+
+#include "render/WindowShot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    // How many pixels of a box (x, y from the top left, inclusive) pass the test.
-    template <typename Fn>
-    int Count(int x0, int y0, int x1, int y1, Fn&& test) const {
-        int n = 0;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const unsigned char* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
-                n += test(int(p[0]), int(p[1]), int(p[2]));
-            }
-        return n;
-    }
-};
 
 class DdakjiScreenshotTest : public ::testing::Test {
   protected:
@@ -61,27 +43,15 @@ class DdakjiScreenshotTest : public ::testing::Test {
     }
 
     // The picture after the given number of frames of the bot playing the first ddakji level.
-    void Shoot(int frames, Shot& out) {
+    void Shoot(int frames, Picture& out) {
         std::string name = "shot" + std::to_string(frames);
         fs::path shot = m_dir / (name + ".png"), err = m_dir / (name + ".txt");
         std::string args = " --autoplay --seed 7 --size 540x960 --frames " + std::to_string(frames) +
                            " --content-dir '" + (m_dir / "content").string() + "' --data-dir '" +
                            (m_dir / ("data" + name)).string() + "' --screenshot '" + shot.string() +
                            "' >/dev/null 2>'" + err.string() + "'";
-        std::string binary = std::string("'") + GAMENIGHT_BINARY + "'";
-        int rc = std::system(("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + binary + args).c_str());
-        if (rc != 0 && std::system("command -v xvfb-run >/dev/null 2>&1") == 0)
-            rc = std::system(("SDL_AUDIODRIVER=dummy xvfb-run -a " + binary + args).c_str());
-        std::ifstream errFile(err);
-        std::string errText((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
-        if (rc != 0 && errText.find("cannot open a window") != std::string::npos)
-            GTEST_SKIP() << "no OpenGL 3.3 context: " << errText;
-        ASSERT_EQ(rc, 0) << errText;
-        int channels = 0;
-        unsigned char* data = stbi_load(shot.c_str(), &out.width, &out.height, &channels, 4);
-        ASSERT_NE(data, nullptr) << "no readable PNG at " << shot;
-        out.rgba.assign(data, data + size_t(out.width) * size_t(out.height) * 4);
-        stbi_image_free(data);
+        ShootWindow(args, shot, err, out);
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(out.width, 540);
         ASSERT_EQ(out.height, 960);
     }
@@ -97,7 +67,7 @@ bool White(int r, int g, int b) {
 }
 
 TEST_F(DdakjiScreenshotTest, AimingShowsTheTileWithTheCrosshairAndTheHint) {
-    Shot pic;
+    Picture pic;
     Shoot(150, pic);
     if (IsSkipped() || HasFatalFailure()) return;
     int blue = pic.Count(0, 300, 539, 700, Blue);
@@ -114,7 +84,7 @@ TEST_F(DdakjiScreenshotTest, AimingShowsTheTileWithTheCrosshairAndTheHint) {
 }
 
 TEST_F(DdakjiScreenshotTest, StrengthShowsBothPlayersTheTileAndTheBarWithItsBand) {
-    Shot pic;
+    Picture pic;
     Shoot(330, pic);
     if (IsSkipped() || HasFatalFailure()) return;
     const int barX0 = 440, barX1 = 505, barY0 = 260, barY1 = 660;
