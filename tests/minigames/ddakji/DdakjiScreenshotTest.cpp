@@ -42,18 +42,37 @@ class DdakjiScreenshotTest : public ::testing::Test {
         if (!HasFailure()) fs::remove_all(m_dir);
     }
 
-    // The picture after the given number of frames of the bot playing the first ddakji level.
-    void Shoot(int frames, Picture& out) {
+    // The picture after the given number of frames of the first ddakji level, played by the bot or
+    // left alone (the sweep then runs on). The window's clock is real time, so a loaded machine
+    // covers more game time in those frames: the checks pick phases that last.
+    void Shoot(int frames, bool autoplay, Picture& out) {
         std::string name = "shot" + std::to_string(frames);
         fs::path shot = m_dir / (name + ".png"), err = m_dir / (name + ".txt");
-        std::string args = " --autoplay --seed 7 --size 540x960 --frames " + std::to_string(frames) +
-                           " --content-dir '" + (m_dir / "content").string() + "' --data-dir '" +
-                           (m_dir / ("data" + name)).string() + "' --screenshot '" + shot.string() +
-                           "' >/dev/null 2>'" + err.string() + "'";
+        std::string args = std::string(autoplay ? " --autoplay" : "") + " --seed 7 --size 540x960 --frames " +
+                           std::to_string(frames) + " --content-dir '" + (m_dir / "content").string() +
+                           "' --data-dir '" + (m_dir / ("data" + name)).string() + "' --screenshot '" +
+                           shot.string() + "' >/dev/null 2>'" + err.string() + "'";
         ShootWindow(args, shot, err, out);
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(out.width, 540);
         ASSERT_EQ(out.height, 960);
+    }
+
+    void SlowTheBar() {
+        fs::path path = m_dir / "content" / "Level" / "Ddakji" / "Level_1.json";
+        nlohmann::json level = nlohmann::json::parse(std::ifstream(path));
+        bool found = false;
+        for (nlohmann::json& ui : level["children"])
+            if (ui["name"] == "UI")
+                for (nlohmann::json& bar : ui["children"])
+                    if (bar["name"] == "Bar")
+                        for (nlohmann::json& c : bar["components"])
+                            if (c["type"] == "DdakjiBar") {
+                                c["FillDura"] = 10;
+                                found = true;
+                            }
+        ASSERT_TRUE(found) << "no DdakjiBar at UI/Bar";
+        std::ofstream(path) << level.dump(1);
     }
 
     fs::path m_dir;
@@ -68,7 +87,7 @@ bool White(int r, int g, int b) {
 
 TEST_F(DdakjiScreenshotTest, AimingShowsTheTileWithTheCrosshairAndTheHint) {
     Picture pic;
-    Shoot(150, pic);
+    Shoot(200, false, pic);
     if (IsSkipped() || HasFatalFailure()) return;
     int blue = pic.Count(0, 300, 539, 700, Blue);
     int marker = pic.Count(0, 300, 539, 700, [](int r, int g, int b) {
@@ -85,7 +104,10 @@ TEST_F(DdakjiScreenshotTest, AimingShowsTheTileWithTheCrosshairAndTheHint) {
 
 TEST_F(DdakjiScreenshotTest, StrengthShowsBothPlayersTheTileAndTheBarWithItsBand) {
     Picture pic;
-    Shoot(330, pic);
+    // A slow bar for this picture: the bot waits for the top before it taps, so the strength step
+    // outlasts whatever game time the frames cover.
+    SlowTheBar();
+    Shoot(330, true, pic);
     if (IsSkipped() || HasFatalFailure()) return;
     const int barX0 = 440, barX1 = 505, barY0 = 260, barY1 = 660;
     int fill = pic.Count(barX0, barY0, barX1, barY1,
