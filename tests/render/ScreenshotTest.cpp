@@ -160,8 +160,7 @@ TEST_F(ScreenshotTest, FirstRedLightLevelShowsGroundRunnersAndOverlay) {
     EXPECT_GT(text, 300) << "the overlay text is missing";
     // The game screen over it: "LEVEL 1" in white on its dark banner at the top, and the orange
     // restart button at the top left.
-    int title = pic.Count(w / 3, 50, 2 * w / 3, 100,
-                          [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; });
+    int title = pic.Count(w / 3, 50, 2 * w / 3, 100, [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; });
     EXPECT_GT(title, 150) << "the level title is missing";
     int orange = pic.Count(0, 40, w / 4, 110,
                            [](int r, int g, int b) { return r > 230 && g > 120 && g < 190 && b < 80; });
