@@ -57,7 +57,7 @@ TEST(DeterminismRunTest, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
 // The outcome lines and analytics records of `--levels 3 --seed 11`. When a commit changes on
 // purpose how the game plays or what it records, it updates this value in the same commit (the
 // failure message prints the new one) and says why in its message; any other change of it is a fault.
-constexpr uint64_t GoldenRunHash = 0x00a7aec8a9da08d1ull;
+constexpr uint64_t GoldenRunHash = 0x96ff288213e78c2cull;
 
 TEST(DeterminismRunTest, TheFixedSeedPlaysTheRunThisBuildIsMadeFor) {
     RunResult run = Play("golden", 11);

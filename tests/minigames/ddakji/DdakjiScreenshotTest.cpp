@@ -1,0 +1,134 @@
+// What a player of ddakji must see, in the real window (render/WindowShot.h): gamenight runs a copy of the
+// content whose tables hold only the ddakji rows, with its bot playing, and the picture is read back. While
+// aiming: the blue tile big in the middle, the crosshair on it in green or red, the hint. While setting the
+// strength: both players, the tile between them and the bar with its band on the overlay.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "render/WindowShot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DdakjiScreenshotTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("gamenight_ddakji_shot_" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        fs::copy(GAMENIGHT_CONTENT_DIR, m_dir / "content", fs::copy_options::recursive);
+        for (const char* table : {"LevelTable_LevelDatas_a.json", "LevelTable_LevelDatas_b.json"}) {
+            fs::path path = m_dir / "content" / "Table" / table;
+            nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
+            nlohmann::json rows = nlohmann::json::array();
+            for (nlohmann::json row : doc["LevelDatas"])
+                if (row["Folder"] == "Ddakji") {
+                    row["LevelID"] = int(rows.size()) + 1;
+                    rows.push_back(row);
+                }
+            doc["LevelDatas"] = rows;
+            std::ofstream(path) << doc.dump(1);
+        }
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(m_dir);
+    }
+
+    // The picture after the given number of frames of the first ddakji level, played by the bot or
+    // left alone (the sweep then runs on). The window's clock is real time, so a loaded machine
+    // covers more game time in those frames: the checks pick phases that last.
+    void Shoot(int frames, bool autoplay, Picture& out) {
+        std::string name = "shot" + std::to_string(frames);
+        fs::path shot = m_dir / (name + ".png"), err = m_dir / (name + ".txt");
+        std::string args = std::string(autoplay ? " --autoplay" : "") + " --seed 7 --size 540x960 --frames " +
+                           std::to_string(frames) + " --content-dir '" + (m_dir / "content").string() +
+                           "' --data-dir '" + (m_dir / ("data" + name)).string() + "' --screenshot '" +
+                           shot.string() + "' >/dev/null 2>'" + err.string() + "'";
+        ShootWindow(args, shot, err, out);
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_EQ(out.width, 540);
+        ASSERT_EQ(out.height, 960);
+    }
+
+    void SlowTheBar() {
+        fs::path path = m_dir / "content" / "Level" / "Ddakji" / "Level_1.json";
+        nlohmann::json level = nlohmann::json::parse(std::ifstream(path));
+        bool found = false;
+        for (nlohmann::json& ui : level["children"])
+            if (ui["name"] == "UI")
+                for (nlohmann::json& bar : ui["children"])
+                    if (bar["name"] == "Bar")
+                        for (nlohmann::json& c : bar["components"])
+                            if (c["type"] == "DdakjiBar") {
+                                c["FillDura"] = 10;
+                                found = true;
+                            }
+        ASSERT_TRUE(found) << "no DdakjiBar at UI/Bar";
+        std::ofstream(path) << level.dump(1);
+    }
+
+    fs::path m_dir;
+};
+
+bool Blue(int r, int g, int b) {
+    return b > 190 && r < 90 && g < 130;
+}
+bool White(int r, int g, int b) {
+    return r > 240 && g > 240 && b > 240;
+}
+
+TEST_F(DdakjiScreenshotTest, AimingShowsTheTileWithTheCrosshairAndTheHint) {
+    Picture pic;
+    Shoot(200, false, pic);
+    if (IsSkipped() || HasFatalFailure()) return;
+    int blue = pic.Count(0, 300, 539, 700, Blue);
+    int marker = pic.Count(0, 300, 539, 700, [](int r, int g, int b) {
+        bool green = g > 200 && r < 130 && b < 130;
+        bool red = r > 220 && g < 80 && b < 80;
+        return green || red;
+    });
+    int hint = pic.Count(40, 770, 500, 820, White);
+    std::printf("aiming: blue %d, marker %d, hint %d\n", blue, marker, hint);
+    EXPECT_GT(blue, 30000) << "the opponent's tile is not big in the middle";
+    EXPECT_GT(marker, 2000) << "no crosshair on the tile";
+    EXPECT_GT(hint, 300) << "the hint is missing";
+}
+
+TEST_F(DdakjiScreenshotTest, StrengthShowsBothPlayersTheTileAndTheBarWithItsBand) {
+    Picture pic;
+    // A slow bar for this picture: the bot waits for the top before it taps, so the strength step
+    // outlasts whatever game time the frames cover.
+    SlowTheBar();
+    Shoot(330, true, pic);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const int barX0 = 440, barX1 = 505, barY0 = 260, barY1 = 660;
+    int fill = pic.Count(barX0, barY0, barX1, barY1,
+                         [](int r, int g, int b) { return r > 230 && g > 130 && g < 180 && b < 60; });
+    int band = pic.Count(barX0, barY0, barX1, barY1,
+                         [](int r, int g, int b) { return g > r + 40 && g > 120 && b < 120; });
+    int bandLines = pic.Count(barX0, barY0, barX1, barY1, White);
+    int suit =
+        pic.Count(0, 400, 269, 720, [](int r, int g, int b) { return r < 70 && g > 110 && b > 70 && g > b; });
+    int enemy = pic.Count(200, 230, 420, 440, [](int r, int g, int b) { return r < 60 && g < 60 && b < 80; });
+    int tile = pic.Count(150, 430, 400, 600, Blue);
+    int red = pic.Count(0, 380, 300, 520, [](int r, int g, int b) { return r > 200 && g < 70 && b < 70; });
+    std::printf("strength: fill %d, band %d, lines %d, suit %d, enemy %d, tile %d, red %d\n", fill, band,
+                bandLines, suit, enemy, tile, red);
+    EXPECT_GT(fill, 600) << "the bar's fill is missing (it never falls below its start)";
+    EXPECT_GT(band, 3000) << "the band is missing";
+    EXPECT_GT(bandLines, 150) << "the band's edges are missing";
+    EXPECT_GT(suit, 8000) << "the player in green is missing";
+    EXPECT_GT(enemy, 3000) << "the opponent in black is missing";
+    EXPECT_GT(tile, 3000) << "the blue tile is not between them";
+    EXPECT_GT(red, 1500) << "the player's red tile is not raised";
+}
+
+}  // namespace
