@@ -49,6 +49,8 @@ void FailScreen::OnClickVideoRevive() {
         [self = engine::ObjectHandle(this), level](bool isShowSucc, bool isRewarded, Advertiser) {
             if (FailScreen* screen = self.Get()) screen->m_isRequesting = false;
             if (isShowSucc && isRewarded) {
+                // A paid video holds back the interstitial for the rest of this level.
+                ScreenAds::SetLastRewardVideoLevel(level);
                 GAWrapper::PE_VideoRevive(level);
                 GAWrapper::RE_VideRevive();
                 // The level goes on where it stopped.
@@ -74,12 +76,14 @@ void FailScreen::OnClickNoThanks() {
 void FailScreen::OnClickSkip() {
     if (m_isRequesting) return;
     AudioManager::PlayButtonSound();
-    GAWrapper::PE_FailScreen_Skip(CurrentLevel());
+    int level = CurrentLevel();
+    GAWrapper::PE_FailScreen_Skip(level);
     m_isRequesting = true;
     ScreenAds::ShowRewardedVideo(
-        [self = engine::ObjectHandle(this)](bool isShowSucc, bool isRewarded, Advertiser) {
+        [self = engine::ObjectHandle(this), level](bool isShowSucc, bool isRewarded, Advertiser) {
             if (FailScreen* screen = self.Get()) screen->m_isRequesting = false;
             if (isShowSucc && isRewarded) {
+                ScreenAds::SetLastRewardVideoLevel(level);
                 auto& user = GGame::Game::User();
                 user.LevelNum(user.LevelNum() + 1);
             }
