@@ -241,7 +241,8 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
   private:
     static T* Pick(GameObject* go) {
-        return static_cast<T*>(ComponentOfType(go, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+        return static_cast<T*>(
+            ComponentOfType(go, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
     }
 };
 
@@ -280,9 +281,9 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
 
 // Registered plain structs, read member by member from a JSON object.
 template <typename T>
-struct FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
-                                      !IsStdVector<T>::value && !IsObjectHandle<T>::value &&
-                                      std::is_copy_assignable_v<T>>> {
+struct FieldCodec<
+    T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> && !IsStdVector<T>::value &&
+                        !IsObjectHandle<T>::value && std::is_copy_assignable_v<T>>> {
     static void Read(const nlohmann::json& v, T& out, FieldReader& r) {
         const TypeInfo* info = FindStructType(typeid(T));
         if (!info) throw FieldError("the field's type is not registered for content");
