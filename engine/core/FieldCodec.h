@@ -3,7 +3,7 @@
 //
 // Supported: numbers, bools, strings, enums (by number or registered name), Vector2/3/4, Color
 // ([r, g, b, a] or "#rrggbb[aa]"), Quaternion (Euler degrees), std::vector of any of these,
-// registered plain structs (a JSON object), and references: a GameObject* or component pointer by
+// registered plain structs (a JSON object), and references: a GameObject*, component pointer or handle by
 // path relative to the template root ("Runners/Player"), a template by resource path
 // ({"template": "Level/RedLight/Beam"}), or a data asset ({"asset": "Table/LevelTable_LevelDatas_a"}).
 
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/FieldRange.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -214,24 +215,53 @@ template <typename T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void Read(const nlohmann::json& v, T*& out, FieldReader& r) {
         out = nullptr;
+        T** slot = &out;
+        ReadRef(v, r, [slot](T* component) { *slot = component; });
+    }
+    static void Copy(T* const& src, T*& dst, const RemapTable& remap) { dst = RemapPointer(src, remap); }
+
+    // Gives the referenced component to assign: at once for a template, once the path resolves for
+    // a path, never for null.
+    template <typename Assign>
+    static void ReadRef(const nlohmann::json& v, FieldReader& r, Assign assign) {
         if (v.is_null()) return;
-        auto pick = [](GameObject* go) -> T* {
-            return static_cast<T*>(ComponentOfType(go, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
-        };
         if (v.is_object()) {
-            GameObject* go = ReadTemplateRef(v, r);
-            out = pick(go);
-            if (!out) throw FieldError("the template has no component of the field's type");
+            T* found = Pick(ReadTemplateRef(v, r));
+            if (!found) throw FieldError("the template has no component of the field's type");
+            assign(found);
             return;
         }
         if (!v.is_string()) FieldTypeError("a path to an object", v);
-        T** slot = &out;
-        r.DeferObjectPath(v.get<std::string>(), [slot, pick](GameObject* go) {
-            *slot = pick(go);
-            if (!*slot) throw FieldError("the object at the path has no component of the field's type");
+        r.DeferObjectPath(v.get<std::string>(), [assign](GameObject* go) {
+            T* found = Pick(go);
+            if (!found) throw FieldError("the object at the path has no component of the field's type");
+            assign(found);
         });
     }
-    static void Copy(T* const& src, T*& dst, const RemapTable& remap) { dst = RemapPointer(src, remap); }
+
+  private:
+    static T* Pick(GameObject* go) {
+        return static_cast<T*>(
+            ComponentOfType(go, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+    }
+};
+
+template <typename T>
+struct IsObjectHandle : std::false_type {};
+template <typename T>
+struct IsObjectHandle<ObjectHandle<T>> : std::true_type {};
+
+// A component held by handle, written in content as its pointer would be.
+template <typename T>
+struct FieldCodec<ObjectHandle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static void Read(const nlohmann::json& v, ObjectHandle<T>& out, FieldReader& r) {
+        out.Reset();
+        ObjectHandle<T>* slot = &out;
+        FieldCodec<T*>::ReadRef(v, r, [slot](T* component) { *slot = component; });
+    }
+    static void Copy(const ObjectHandle<T>& src, ObjectHandle<T>& dst, const RemapTable& remap) {
+        dst = RemapPointer(src.Get(), remap);
+    }
 };
 
 template <typename T>
@@ -251,8 +281,9 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
 
 // Registered plain structs, read member by member from a JSON object.
 template <typename T>
-struct FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> &&
-                                      !IsStdVector<T>::value && std::is_copy_assignable_v<T>>> {
+struct FieldCodec<
+    T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> && !IsStdVector<T>::value &&
+                        !IsObjectHandle<T>::value && std::is_copy_assignable_v<T>>> {
     static void Read(const nlohmann::json& v, T& out, FieldReader& r) {
         const TypeInfo* info = FindStructType(typeid(T));
         if (!info) throw FieldError("the field's type is not registered for content");

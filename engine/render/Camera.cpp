@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/CameraTargets.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ std::vector<Camera*>& Registry() {
     return cameras;
 }
 }  // namespace
+
+Camera::~Camera() {
+    CameraTargets::Forget(*this);
+}
 
 const std::vector<Camera*>& Camera::AllCameras() {
     return Registry();

@@ -23,6 +23,9 @@ class Camera : public Component {
     engine::Color ClearColor{0.19f, 0.3f, 0.47f, 1};
     unsigned CullingMask = 0xffffffffu;
 
+    // A freed camera leaves no entry in CameraTargets for whatever camera takes its place.
+    ~Camera() override;
+
     static Camera* Main();
     // Every enabled camera on an active object, in the order they were switched on.
     static const std::vector<Camera*>& AllCameras();

@@ -15,6 +15,9 @@ void AdTask::Next() {
     // A task whose result is fixed (by a time-out, say) must not try further units: the ad they showed
     // would have nobody to report to.
     if (m_isFinished) return;
+    // A unit that passes the task on has no ad on screen for it: the next unit's show must be waited
+    // for as a fresh request, not as an ad already playing.
+    m_showing = false;
     if (AdTaskHost* host = m_host.Get()) host->StepLater(shared_from_this());
 }
 

@@ -293,16 +293,22 @@ engine::Routine Ads::TimeoutCo(std::shared_ptr<AdTask> task) {
     // Real time: an ad plays on whatever the game's time scale.
     double waitingSince = engine::Time::UnscaledTime();
     double offScreenSince = -1;
+    bool wasShowing = false;
     for (;;) {
         co_await engine::NextFrame();
         if (task->IsFinished()) co_return;
         const double now = engine::Time::UnscaledTime();
         if (!task->IsShowing()) {
+            // A show that failed after it began hands on to a unit that gets the whole limit to answer.
+            if (wasShowing) waitingSince = now;
+            wasShowing = false;
+            offScreenSince = -1;
             if (now - waitingSince < TaskTimeout) continue;
             Logger::LogWarning("AdTask:Timeout(" + fmt::format("{}", TaskTimeout) + ")");
             EndWithoutUnit(*task, false);
             co_return;
         }
+        wasShowing = true;
         if (task->Unit && task->Unit->AdOnScreen()) {
             offScreenSince = -1;
             continue;

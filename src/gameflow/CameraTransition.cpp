@@ -16,21 +16,22 @@ CameraTransition::CameraTransition() = default;
 CameraTransition::~CameraTransition() = default;
 
 void CameraTransition::LateUpdate() {
-    // A camera destroyed this frame is freed at its end: let go of it while it still answers.
-    if (SecondCamera && SecondCamera->IsDestroyed()) SecondCamera = nullptr;
+    engine::Camera* second = SecondCamera.Get();
+    // A destroyed camera reads as empty: let go of it for good.
+    if (!second) SecondCamera.Reset();
     engine::Camera* camera = GetComponent<engine::Camera>();
-    if (!material || !SecondCamera) {
+    if (!material || !second) {
         Release();
         return;
     }
-    if (m_boundSecond != SecondCamera || m_boundCamera != camera) Release();
+    if (m_boundSecond != second || m_boundCamera != camera) Release();
     if (!renderTexture)
         renderTexture = std::make_unique<engine::RenderTexture>(
             engine::Screen::Width(), engine::Screen::Height(), kDepthBits, kAntiAliasing);
     // Given every frame, as the material is a shared asset another effect may have filled meanwhile.
     material->SetTexture(engine::BlendMaterial::kSecondTex, renderTexture.get());
-    engine::CameraTargets::SetTargetTexture(*SecondCamera, renderTexture.get());
-    m_boundSecond = SecondCamera;
+    engine::CameraTargets::SetTargetTexture(*second, renderTexture.get());
+    m_boundSecond = second;
     if (camera) engine::CameraTargets::SetImageEffect(*camera, material);
     m_boundCamera = camera;
 }
@@ -48,16 +49,14 @@ void CameraTransition::OnDestroy() {
 }
 
 void CameraTransition::Release() {
-    if (m_boundSecond) {
+    if (engine::Camera* second = m_boundSecond.Get()) {
         // Only if this effect still owns the target: another may have taken the camera over.
-        if (engine::CameraTargets::TargetTexture(*m_boundSecond) == renderTexture.get())
-            engine::CameraTargets::SetTargetTexture(*m_boundSecond, nullptr);
-        m_boundSecond = nullptr;
+        if (engine::CameraTargets::TargetTexture(*second) == renderTexture.get())
+            engine::CameraTargets::SetTargetTexture(*second, nullptr);
     }
-    if (m_boundCamera) {
-        engine::CameraTargets::SetImageEffect(*m_boundCamera, nullptr);
-        m_boundCamera = nullptr;
-    }
+    m_boundSecond.Reset();
+    if (engine::Camera* camera = m_boundCamera.Get()) engine::CameraTargets::SetImageEffect(*camera, nullptr);
+    m_boundCamera.Reset();
 }
 
 ENGINE_REGISTER_TYPE(CameraTransition, void, "CameraTransition") {

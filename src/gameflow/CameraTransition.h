@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 
 namespace engine {
 class BlendMaterial;
@@ -19,7 +20,8 @@ class CameraTransition : public engine::Component {
   public:
     std::unique_ptr<engine::RenderTexture> renderTexture;
     engine::BlendMaterial* material = nullptr;
-    engine::Camera* SecondCamera = nullptr;
+    // By handle: the second camera may be destroyed while the effect is off and not looking.
+    engine::ObjectHandle<engine::Camera> SecondCamera;
 
     CameraTransition();
     ~CameraTransition() override;
@@ -32,7 +34,8 @@ class CameraTransition : public engine::Component {
     // Takes back what the last frame set up, so that the cameras draw as normal ones.
     void Release();
 
-    // What was set up, to undo it when a field changes or the effect stops.
-    engine::Camera* m_boundCamera = nullptr;
-    engine::Camera* m_boundSecond = nullptr;
+    // What was set up, to undo it when a field changes or the effect stops. By handle, as either
+    // camera may be destroyed first; a destroyed one has nothing left to undo.
+    engine::ObjectHandle<engine::Camera> m_boundCamera;
+    engine::ObjectHandle<engine::Camera> m_boundSecond;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsFixture.h"
+#include "ads/TopOnInterstitial.h"
 
 namespace {
 
@@ -95,6 +96,42 @@ TEST_F(AdTimeoutTest, AShowTheSdkNeverAnswersEndsWithNothingAfterTheLimit) {
     EXPECT_EQ(inter[0].ad, Advertiser::None);
     EXPECT_TRUE(AdLogged("AdTask:Timeout(20)"));
     EXPECT_TRUE(video.empty()) << "the video on screen is still waited for";
+}
+
+TEST_F(AdTimeoutTest, AShowThatFailsAfterItBeganGivesTheNextUnitTheWholeLimit) {
+    Ads::ParamFactories() = {{AdSdkParamFactoryAttribute(Advertiser::TopOn), [] {
+                                  AdSdkParam p = Ads::CreateTopOnSDKParam();
+                                  p.Units[AdPlacement::Interstitial] = {"i1", "i2"};
+                                  return p;
+                              }}};
+    SetServices(R"({"ads": {"interstitial": {"show_s": 500}}})");
+    Ads& ads = StartAds();
+    std::vector<Result> results;
+    ads.ShowInterstitial(Record(results));
+    StepSeconds(30);
+    ASSERT_TRUE(ads.Tasks().size() == 1 && ads.Tasks()[0]->IsShowing()) << "i1 is on screen";
+    // i1 reports a failed show after it began; i2's show, made while i1 still holds the screen, is
+    // never answered.
+    Sdk::Settings().lost_callback = true;
+    auto* first = dynamic_cast<TopOnInterstitial*>(ads.GetUnits(AdPlacement::Interstitial));
+    ASSERT_NE(first, nullptr);
+    platform::AdSdkEvent failed;
+    failed.format = platform::AdSdkFormat::Interstitial;
+    failed.kind = platform::AdSdkEvent::Kind::ShowFail;
+    failed.placementId = "i1";
+    first->OnEvent(failed);
+    const double failedAt = engine->GetClock().unscaledTime;
+    StepSeconds(1);
+    EXPECT_EQ(CountAdLogged("AdTask:NextCo:1"), 2) << "i2 was asked";
+    while (results.empty() && engine->GetClock().unscaledTime - failedAt < 200) Step();
+    ASSERT_EQ(results.size(), 1u) << "the task never ended";
+    const double waited = engine->GetClock().unscaledTime - failedAt;
+    EXPECT_GE(waited, 120.0) << "i2 must get the whole limit";
+    EXPECT_LE(waited, 121.0);
+    EXPECT_FALSE(results[0].shown);
+    EXPECT_EQ(results[0].ad, Advertiser::None);
+    EXPECT_TRUE(AdLogged("AdTask:Timeout(120)"));
+    EXPECT_FALSE(AdLogged("AdTask:NoClose(4.5)"));
 }
 
 }  // namespace

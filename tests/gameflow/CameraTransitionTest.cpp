@@ -140,4 +140,27 @@ TEST_F(CameraTransitionTest, SwitchingCamerasOrStoppingReleasesThem) {
     EXPECT_EQ(material->GetTexture("_SecondTex"), nullptr);
 }
 
+TEST_F(CameraTransitionTest, CamerasDestroyedBeforeTheEffectLooksAgainAreNeverTouched) {
+    Step();
+    // The second camera goes while the effect is off, so the effect only sees it once it is freed.
+    transition->SetEnabled(false);
+    engine->Destroy(engine->Find("Second"));
+    Step();
+    transition->SetEnabled(true);
+    Step();
+    EXPECT_FALSE(transition->SecondCamera) << "a freed camera reads as empty";
+    EXPECT_EQ(CameraTargets::ImageEffect(*main), nullptr);
+
+    // The bound main camera goes after the effect's frame and is freed before the effect releases it.
+    auto* other = engine->CreateGameObject("Other")->AddComponent<engine::Camera>();
+    transition->SecondCamera = other;
+    Step();
+    ASSERT_EQ(CameraTargets::ImageEffect(*main), material);
+    engine->Destroy(main);
+    Step();
+    transition->SetEnabled(false);
+    EXPECT_EQ(CameraTargets::TargetTexture(*other), nullptr);
+    EXPECT_EQ(CameraTargets::Count(), 0u) << "the freed camera left no entry behind";
+}
+
 }  // namespace
