@@ -189,6 +189,9 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
     // run of N frames covers the same game time as on a screen (and a screenshot shows the same).
     const bool pace = !window.SwapWaitsForVsync();
     const double frameSeconds = 1.0 / 60.0;
+    // A run that ends on a screenshot after N frames steps the clock by exactly 1/60 s a frame, so
+    // that the picture shows the moment it was asked for even when a loaded machine draws slower.
+    const bool fixedStep = options.frames && !options.screenshot.empty();
     int64_t frames = 0;
     int code = 0;
     for (;;) {
@@ -235,7 +238,7 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
             }
             now = SDL_GetPerformanceCounter();
         }
-        dt = float(double(now - last) / ticksPerSecond);
+        dt = fixedStep ? float(frameSeconds) : float(double(now - last) / ticksPerSecond);
         last = now;
     }
     audio.Close();

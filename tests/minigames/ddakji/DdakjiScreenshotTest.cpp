@@ -105,9 +105,9 @@ TEST_F(DdakjiScreenshotTest, AimingShowsTheTileWithTheCrosshairAndTheHint) {
 TEST_F(DdakjiScreenshotTest, StrengthShowsBothPlayersTheTileAndTheBarWithItsBand) {
     Picture pic;
     // A slow bar for this picture: the bot waits for the top before it taps, so the strength step
-    // outlasts whatever game time the frames cover.
+    // lasts well past frame 480 (8 s: a screenshot run steps 1/60 s a frame).
     SlowTheBar();
-    Shoot(330, true, pic);
+    Shoot(480, true, pic);
     if (IsSkipped() || HasFatalFailure()) return;
     const int barX0 = 440, barX1 = 505, barY0 = 260, barY1 = 660;
     int fill = pic.Count(barX0, barY0, barX1, barY1,
