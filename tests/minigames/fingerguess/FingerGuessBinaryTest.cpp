@@ -4,7 +4,6 @@
 // both rows of hearts and the three choices.
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "render/WindowShot.h"
 
 namespace {
 
@@ -66,38 +67,21 @@ class FingerGuessBinaryTest : public ::testing::Test {
                            (m_dir / "data").string() + "' --autoplay --frames " + std::to_string(frames) +
                            " --screenshot '" + shot.string() + "' --size 540x960 --seed 3 >/dev/null 2>'" +
                            err.string() + "'";
-        std::string binary = std::string("'") + GAMENIGHT_BINARY + "'";
-        int rc = std::system(("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + binary + args).c_str());
-        if (rc != 0 && std::system("command -v xvfb-run >/dev/null 2>&1") == 0)
-            rc = std::system(("SDL_AUDIODRIVER=dummy xvfb-run -a " + binary + args).c_str());
-        std::ifstream errFile(err);
-        std::string errText((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
-        if (rc != 0 && errText.find("cannot open a window") != std::string::npos)
-            GTEST_SKIP() << "no OpenGL 3.3 context, neither offscreen nor under Xvfb: " << errText;
-        ASSERT_EQ(rc, 0) << errText;
-        int channels = 0;
-        unsigned char* data = stbi_load(shot.c_str(), &width, &height, &channels, 4);
-        ASSERT_NE(data, nullptr) << "no readable PNG at " << shot;
-        rgba.assign(data, data + size_t(width) * size_t(height) * 4);
-        stbi_image_free(data);
+        ShootWindow(args, shot, err, m_picture);
+        if (IsSkipped() || HasFatalFailure()) return;
+        width = m_picture.width;
+        height = m_picture.height;
         ASSERT_EQ(width, 540);
         ASSERT_EQ(height, 960);
     }
-    // How many pixels of a box (x, y from the top left, inclusive corners) pass the test.
     template <typename Fn>
     int Count(int x0, int y0, int x1, int y1, Fn&& test) const {
-        int n = 0;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const unsigned char* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
-                n += test(int(p[0]), int(p[1]), int(p[2]));
-            }
-        return n;
+        return m_picture.Count(x0, y0, x1, y1, std::forward<Fn>(test));
     }
 
     fs::path m_dir;
     int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
+    Picture m_picture;
 };
 
 bool Skin(int r, int g, int b) {
