@@ -4,7 +4,6 @@
 // strength: both players, the tile between them and the bar with its band on the overlay.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "render/WindowShot.h"
+#include "render/OneGameWindow.h"
 
 namespace {
 
@@ -20,46 +19,14 @@ namespace fs = std::filesystem;
 
 class DdakjiScreenshotTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("gamenight_ddakji_shot_" + std::to_string(::getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        fs::copy(GAMENIGHT_CONTENT_DIR, m_dir / "content", fs::copy_options::recursive);
-        for (const char* table : {"LevelTable_LevelDatas_a.json", "LevelTable_LevelDatas_b.json"}) {
-            fs::path path = m_dir / "content" / "Table" / table;
-            nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
-            nlohmann::json rows = nlohmann::json::array();
-            for (nlohmann::json row : doc["LevelDatas"])
-                if (row["Folder"] == "Ddakji") {
-                    row["LevelID"] = int(rows.size()) + 1;
-                    rows.push_back(row);
-                }
-            doc["LevelDatas"] = rows;
-            std::ofstream(path) << doc.dump(1);
-        }
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(m_dir);
-    }
-
     // The picture after the given number of frames of the first ddakji level, played by the bot or
-    // left alone (the sweep then runs on). The window's clock is real time, so a loaded machine
-    // covers more game time in those frames: the checks pick phases that last.
+    // left alone (the sweep then runs on).
     void Shoot(int frames, bool autoplay, Picture& out) {
-        std::string name = "shot" + std::to_string(frames);
-        fs::path shot = m_dir / (name + ".png"), err = m_dir / (name + ".txt");
-        std::string args = std::string(autoplay ? " --autoplay" : "") + " --seed 7 --size 540x960 --frames " +
-                           std::to_string(frames) + " --content-dir '" + (m_dir / "content").string() +
-                           "' --data-dir '" + (m_dir / ("data" + name)).string() + "' --screenshot '" +
-                           shot.string() + "' >/dev/null 2>'" + err.string() + "'";
-        ShootWindow(args, shot, err, out);
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_EQ(out.width, 540);
-        ASSERT_EQ(out.height, 960);
+        m_game.Shoot(frames, std::string(autoplay ? "--autoplay " : "") + "--seed 7", out);
     }
 
     void SlowTheBar() {
-        fs::path path = m_dir / "content" / "Level" / "Ddakji" / "Level_1.json";
+        fs::path path = m_game.ContentDir() / "Level" / "Ddakji" / "Level_1.json";
         nlohmann::json level = nlohmann::json::parse(std::ifstream(path));
         bool found = false;
         for (nlohmann::json& ui : level["children"])
@@ -75,7 +42,7 @@ class DdakjiScreenshotTest : public ::testing::Test {
         std::ofstream(path) << level.dump(1);
     }
 
-    fs::path m_dir;
+    OneGameWindow m_game{"Ddakji"};
 };
 
 bool Blue(int r, int g, int b) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "render/WindowShot.h"
+#include "render/OneGameWindow.h"
 
 namespace {
 
@@ -22,64 +22,20 @@ namespace fs = std::filesystem;
 
 class FingerGuessBinaryTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("gamenight_fingerguess_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        // The game's content with a level table that holds only the finger guess rows.
-        fs::copy(GAMENIGHT_CONTENT_DIR, m_dir / "content", fs::copy_options::recursive);
-        for (const char* table : {"LevelTable_LevelDatas_a.json", "LevelTable_LevelDatas_b.json"}) {
-            fs::path path = m_dir / "content" / "Table" / table;
-            nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
-            nlohmann::json rows = nlohmann::json::array();
-            for (const auto& row : doc["LevelDatas"])
-                if (row["Folder"] == "FingerGuess") rows.push_back(row);
-            doc["LevelDatas"] = rows;
-            std::ofstream(path) << doc.dump(1);
-        }
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(m_dir);
-    }
-
-    // The outcome lines of a headless run of `levels` levels with the bot.
-    std::string PlayHeadless(int levels, int seed) {
-        // A bot that cannot get through would play on for ever: the run is cut after two minutes.
-        std::string cmd = std::string("timeout 120 '") + GAMENIGHT_BINARY +
-                          "' --headless --autoplay --levels " + std::to_string(levels) + " --seed " +
-                          std::to_string(seed) + " --content-dir '" + (m_dir / "content").string() +
-                          "' --data-dir '" + (m_dir / ("run" + std::to_string(seed))).string() +
-                          "' 2>/dev/null";
-        std::string lines;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[512];
-            while (fgets(buf, sizeof buf, p)) lines += buf;
-            pclose(p);
-        }
-        return lines;
-    }
+    std::string PlayHeadless(int levels, int seed) { return m_game.PlayHeadless(levels, seed); }
 
     // Runs the window for `frames` frames at 540 x 960 and reads its screenshot.
     void Shoot(int frames) {
-        fs::path shot = m_dir / "shot.png", err = m_dir / "stderr.txt";
-        std::string args = " --content-dir '" + (m_dir / "content").string() + "' --data-dir '" +
-                           (m_dir / "data").string() + "' --autoplay --frames " + std::to_string(frames) +
-                           " --screenshot '" + shot.string() + "' --size 540x960 --seed 3 >/dev/null 2>'" +
-                           err.string() + "'";
-        ShootWindow(args, shot, err, m_picture);
-        if (IsSkipped() || HasFatalFailure()) return;
+        m_game.Shoot(frames, "--autoplay --seed 3", m_picture);
         width = m_picture.width;
         height = m_picture.height;
-        ASSERT_EQ(width, 540);
-        ASSERT_EQ(height, 960);
     }
     template <typename Fn>
     int Count(int x0, int y0, int x1, int y1, Fn&& test) const {
         return m_picture.Count(x0, y0, x1, y1, std::forward<Fn>(test));
     }
 
-    fs::path m_dir;
+    OneGameWindow m_game{"FingerGuess"};
     int width = 0, height = 0;
     Picture m_picture;
 };
