@@ -37,7 +37,8 @@ TEST_F(CandyBoxBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
 TEST_F(CandyBoxBotTest, AtSkillZeroItOpensBoxesItKnowsDoNotMatch) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         EXPECT_FALSE(PlayWithBot(Template(seed), 0, seed)) << "seed " << seed;
-        EXPECT_EQ(Game().Stage(), 1) << "seed " << seed;
+        // Lost to the clock: pairs come only by chance, where it knew no box to get wrong.
+        EXPECT_EQ(Game().result, -1) << "seed " << seed;
     }
 }
 

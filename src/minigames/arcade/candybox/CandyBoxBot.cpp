@@ -142,9 +142,15 @@ void CandyBoxBot::Tick(Level& level) {
     if (!Find(level)) return;
     double now = engine::Time::GetTime();
     if (m_game->startUI && m_game->startUI->ActiveInHierarchy()) {
+        // A press that has not taken yet is given time before the next one.
+        if (m_startTap.Watching() && !m_startTap.Overdue(now)) return;
         if (!Reaction().Planned()) Reaction().Plan(PressStart, now);
-        if (Reaction().Due(now) && m_start) Finger(PointerId).TapWidget(*m_start);
+        if (Reaction().Due(now) && m_start && Finger(PointerId).TapWidget(*m_start)) m_startTap.Acted(now);
         return;
+    }
+    if (m_startTap.Watching()) {
+        m_startTap.Worked();
+        Reaction().Cancel();
     }
     Watch(level);
     if (m_open.Watching()) {
@@ -156,7 +162,11 @@ void CandyBoxBot::Tick(Level& level) {
         else
             return;
     }
-    if (!Settled() || OpenCount() > 1 || Finger(PointerId).Busy()) return;
+    if (!Settled() || OpenCount() > 1 || Finger(PointerId).Busy()) {
+        // Something moves: the next move is thought over once the table is still again.
+        Reaction().Cancel();
+        return;
+    }
     if (!Reaction().Planned()) Reaction().Plan(OpenBox, now, true);
     if (!Reaction().Due(now)) return;
     const Watched* target = Choose();

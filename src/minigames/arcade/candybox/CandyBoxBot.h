@@ -27,14 +27,14 @@ class CandyBoxBot : public LevelBot {
   public:
     static constexpr int PointerId = 0;
     // Seconds to read the panel or make up one's mind about the next box.
-    static constexpr ReactionTimes Thinking{0.45f, 1.1f, 1.0f, 0.5f, 1.5f};
+    static constexpr ReactionTimes Thinking{0.5f, 1.2f, 1.0f, 0.5f, 1.5f};
     // Seconds after a tap within which the box's lid must start to open.
     static constexpr float OpenCheckDura = 0.5f;
     // Of the candies shown in a preview, a player at skill s notes each with this chance times s.
-    static constexpr float NoticeScale = 0.75f;
+    static constexpr float NoticeScale = 0.6f;
     // At each move, each remembered candy slips from memory with chance (1 - s) * ForgetScale, at
     // most MaxForget: whatever the skill, a box just seen stays in mind for a move or two.
-    static constexpr float ForgetScale = 1.2f;
+    static constexpr float ForgetScale = 1.5f;
     static constexpr float MaxForget = 0.25f;
     // At each move the bot mixes up where a candy was with chance (1 - s) * MixUpScale (all at 0).
     static constexpr float MixUpScale = 1.5f;
@@ -81,4 +81,5 @@ class CandyBoxBot : public LevelBot {
     std::vector<const Watched*> m_scratch;
     const Hezi* m_tapped = nullptr;
     BotCheck m_open{OpenCheckDura, 6};
+    BotCheck m_startTap{1.0, 1000};
 };
