@@ -17,7 +17,9 @@ class CandyBoxBotTest : public CandyBoxFixture {
         EXPECT_TRUE(StepUntilDecided(40)) << "seed " << seed;
         return Decided() && Outcome().won;
     }
-    static std::string Template(uint32_t seed) { return "Level/CandyBox/Level_" + std::to_string(1 + seed % 3); }
+    static std::string Template(uint32_t seed) {
+        return "Level/CandyBox/Level_" + std::to_string(1 + seed % 3);
+    }
 };
 
 TEST_F(CandyBoxBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {

@@ -82,7 +82,8 @@ class CandyBoxFixture : public MiniGameFixture {
     void MatchStage() {
         std::vector<int> kinds;
         for (Hezi* box : Game().boxs)
-            if (std::find(kinds.begin(), kinds.end(), box->typeID) == kinds.end()) kinds.push_back(box->typeID);
+            if (std::find(kinds.begin(), kinds.end(), box->typeID) == kinds.end())
+                kinds.push_back(box->typeID);
         for (int kind : kinds) {
             std::vector<Hezi*> pair = BoxesOf(kind);
             ASSERT_EQ(pair.size(), 2u) << "kind " << kind;

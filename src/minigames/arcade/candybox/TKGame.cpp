@@ -82,7 +82,7 @@ void TKGame::PlayConfettiFx() {
 }
 
 void TKGame::OnStartClick() {
-    // One game per level: the start panel is gone after the first press.
+    // The panel hides itself on the first press; a second click in the same frame starts nothing.
     if (m_started) return;
     m_started = true;
     if (startUI) startUI->SetActive(false);
