@@ -180,6 +180,20 @@ TEST_F(TKGameTest, TapsBesideTheBoxesDoNothing) {
     EXPECT_TRUE(AllTappable());
 }
 
+TEST_F(TKGameTest, ATapWhileThePauseScreenHoldsTheGameOpensNoBox) {
+    Start();
+    StartAndWatchPreview();
+    Hezi& box = *Game().boxs[0];
+    engine::Time::SetTimeScale(0);
+    TapBox(box);
+    engine::Time::SetTimeScale(1);
+    StepSeconds(0.5);
+    EXPECT_TRUE(box.clickAble);
+    EXPECT_EQ(Game().GetLastHezi(), nullptr);
+    TapBox(box);
+    EXPECT_FALSE(box.clickAble);
+}
+
 TEST_F(TKGameTest, AStageShortOfABoxStillTakesDistinctSlotsButCannotEnd) {
     Start();
     // A box removed from the first set: the five left take five different slots, and the odd

@@ -156,6 +156,8 @@ void TKGame::ShowFail() {
 }
 
 void TKGame::DetectTap() {
+    // While the game is paused (time scale 0) a touch is meant for the pause screen, not the table.
+    if (engine::Time::TimeScale() <= 0) return;
     if (engine::Input::TouchCount() < 1 || !cam) return;
     engine::Ray ray = cam->ScreenPointToRay(engine::Input::GetTouch(0).position);
     engine::RaycastHit hit;
