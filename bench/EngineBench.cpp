@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/content/Content.h"
 #include "engine/core/Component.h"
@@ -14,7 +15,7 @@
 namespace {
 
 class BenchMover : public engine::Component {
-public:
+  public:
     float Speed = 1.f;
     void Update() override {
         engine::Transform& t = GetTransform();
@@ -28,7 +29,9 @@ public:
     }
 };
 
-ENGINE_REGISTER_TYPE(BenchMover, void, "BenchMover") { type.Field("Speed", &BenchMover::Speed); }
+ENGINE_REGISTER_TYPE(BenchMover, void, "BenchMover") {
+    type.Field("Speed", &BenchMover::Speed);
+}
 
 std::string ScratchContent() {
     auto dir = std::filesystem::temp_directory_path() / "gamenight_bench_content";
@@ -37,7 +40,8 @@ std::string ScratchContent() {
     std::ofstream out(dir / "Bench" / "Crowd.json");
     out << R"({"name": "Crowd", "children": [)";
     for (int g = 0; g < 20; ++g) {
-        out << (g ? "," : "") << R"({"name": "G)" << g << R"(", "position": [)" << g << R"(, 0, 0], "children": [)";
+        out << (g ? "," : "") << R"({"name": "G)" << g << R"(", "position": [)" << g
+            << R"(, 0, 0], "children": [)";
         for (int c = 0; c < 9; ++c)
             out << (c ? "," : "") << R"({"name": "C)" << c
                 << R"(", "components": [{"type": "Renderer", "Shape": "Capsule", "Color": "#ff8040"}, {"type": "BenchMover", "Speed": 2}]})";
@@ -54,7 +58,7 @@ void BM_EngineFrame(benchmark::State& state) {
     for (auto _ : state) e.Frame(1.f / 60.f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_Routines(benchmark::State& state) {
     engine::Engine e(ScratchContent());
@@ -66,7 +70,7 @@ void BM_Routines(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) e.Frame(1.f / 60.f);
     for (auto _ : state) e.Frame(1.f / 60.f);
 }
-BENCHMARK(BM_Routines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Routines)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_Instantiate(benchmark::State& state) {
     engine::Engine e(ScratchContent());
@@ -79,5 +83,26 @@ void BM_Instantiate(benchmark::State& state) {
     state.counters["objects"] = 201;
 }
 BENCHMARK(BM_Instantiate)->Unit(benchmark::kMicrosecond);
+
+// Creating n objects with a component each and destroying them all in one frame: the per-object
+// figure must not grow with n.
+void BM_DestroyObjects(benchmark::State& state) {
+    engine::Engine e(ScratchContent());
+    const int n = int(state.range(0));
+    std::vector<engine::GameObject*> objects(static_cast<size_t>(n));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& o : objects) {
+            o = e.CreateGameObject("o");
+            o->AddComponent<BenchMover>();
+        }
+        e.Frame(1.f / 60.f);
+        state.ResumeTiming();
+        for (auto* o : objects) e.Destroy(o);
+        e.Frame(1.f / 60.f);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DestroyObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -60,7 +60,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_PhysicsStep)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 // n rays per iteration against 200 colliders (static boxes and spheres on two layers, and some
 // kinematic bodies), half with a layer mask.

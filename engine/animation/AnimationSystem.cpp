@@ -96,8 +96,8 @@ void AnimationSystem::Compact(std::vector<T*>& list) {
 
 void AnimationSystem::OnComponentRemoved(Component& c) {
     ++m_generation;
-    if (auto* a = dynamic_cast<Animator*>(&c)) Untrack(*a);
-    if (auto* p = dynamic_cast<Animation*>(&c)) Untrack(*p);
+    if (auto* a = ComponentCast<Animator>(&c)) Untrack(*a);
+    if (auto* p = ComponentCast<Animation>(&c)) Untrack(*p);
 }
 
 void AnimationSystem::UpdateAnimation() {

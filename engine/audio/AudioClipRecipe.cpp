@@ -96,8 +96,12 @@ float AudioClipRecipe::Length() const {
     return end;
 }
 
+size_t AudioClipRecipe::SampleCount(int sampleRate) const {
+    return size_t(std::ceil(double(Length()) * sampleRate));
+}
+
 std::vector<float> AudioClipRecipe::Synthesize(int sampleRate) const {
-    std::vector<float> out(size_t(std::ceil(double(Length()) * sampleRate)), 0.f);
+    std::vector<float> out(SampleCount(sampleRate), 0.f);
     for (size_t i = 0; i < Notes.size(); ++i) SynthesizeNote(Notes[i], Seed + uint32_t(i), sampleRate, out);
     float peak = 0;
     for (float& s : out) {

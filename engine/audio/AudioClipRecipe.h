@@ -10,6 +10,7 @@
 // takes Freq as the rate its random level changes at (0 for white noise), so lower is duller.
 // The clip lasts until the last note ends.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,8 @@ class AudioClipRecipe : public DataAsset {
 
     // Seconds until the last note ends.
     float Length() const;
+    // How many samples Synthesize makes at that rate.
+    size_t SampleCount(int sampleRate) const;
     std::vector<float> Synthesize(int sampleRate) const;
 
     void OnLoaded() override;

@@ -18,7 +18,10 @@ const AudioClip* AudioClips::Find(const std::string& name) {
         Log::Warn("no audio clip \"{}\" in {}/", name, kFolder);
         return nullptr;
     }
-    auto clip = std::make_unique<AudioClip>(name, recipe->Synthesize(AudioClip::kSampleRate));
+    // The samples wait for the first mix, so a run without a sound device never makes them. The
+    // content keeps its assets for the engine's lifetime, longer than this cache.
+    auto clip = std::make_unique<AudioClip>(name, recipe->SampleCount(AudioClip::kSampleRate),
+                                            [recipe] { return recipe->Synthesize(AudioClip::kSampleRate); });
     const AudioClip* raw = clip.get();
     m_clips[name] = std::move(clip);
     return raw;

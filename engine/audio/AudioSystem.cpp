@@ -35,7 +35,7 @@ void AudioSystem::AfterLateUpdate() {
 }
 
 void AudioSystem::OnComponentRemoved(Component& c) {
-    if (auto* s = dynamic_cast<AudioSource*>(&c)) Remove(*s);
+    if (auto* s = ComponentCast<AudioSource>(&c)) Remove(*s);
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ struct Collision;
 struct OpArg;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
 
     GameObject& GetGameObject() const { return *m_gameObject; }
@@ -33,13 +33,17 @@ public:
     bool IsActiveAndEnabled() const { return m_enabled && m_gameObject && m_gameObject->ActiveInHierarchy(); }
 
     template <typename T>
-    T* GetComponent() const { return m_gameObject->GetComponent<T>(); }
+    T* GetComponent() const {
+        return m_gameObject->GetComponent<T>();
+    }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return m_gameObject->GetComponentInChildren<T>(includeInactive);
     }
     template <typename T>
-    T* GetComponentInParent() const { return m_gameObject->GetComponentInParent<T>(); }
+    T* GetComponentInParent() const {
+        return m_gameObject->GetComponentInParent<T>();
+    }
 
     // Routines hosted by this component; they stop when it is switched off or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -75,13 +79,19 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
 
-private:
+  private:
+    friend int ComponentTypeSlot(const Component& c);
     friend class GameObject;
     friend class Engine;
     friend class Content;
     friend class TemplateBuilder;
 
     GameObject* m_gameObject = nullptr;
+    mutable int m_typeSlot = -1;  // ComponentTypeSlot's answer, once asked
+    // Positions in the engine's lists, so that taking a component out costs no search.
+    size_t m_behaviourIndex = 0;
+    size_t m_byTypeIndex = 0;
+    size_t m_startIndex = 0;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

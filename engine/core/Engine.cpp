@@ -71,7 +71,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The frame.
@@ -161,21 +163,42 @@ void Engine::RunFixedSteps() {
 // ---------------------------------------------------------------------------------------------
 // Components.
 
-void Engine::Register(Component& c) { m_behaviours.push_back(&c); }
+void Engine::Register(Component& c) {
+    c.m_behaviourIndex = m_behaviours.size();
+    m_behaviours.push_back(&c);
+    size_t slot = size_t(ComponentTypeSlot(c));
+    if (slot >= m_awokenByType.size()) m_awokenByType.resize(slot + 1);
+    c.m_byTypeIndex = m_awokenByType[slot].size();
+    m_awokenByType[slot].push_back(&c);
+}
 
 void Engine::Unregister(Component& c) {
-    auto it = std::find(m_behaviours.begin(), m_behaviours.end(), &c);
-    if (it != m_behaviours.end()) {
-        *it = nullptr;
+    // By the positions the component keeps: no search, so tearing down n objects costs O(n). The
+    // holes close once the frame's destruction is over.
+    if (c.m_awoken && c.m_behaviourIndex < m_behaviours.size() && m_behaviours[c.m_behaviourIndex] == &c) {
+        m_behaviours[c.m_behaviourIndex] = nullptr;
+        auto& list = m_awokenByType[size_t(ComponentTypeSlot(c))];
+        if (c.m_byTypeIndex < list.size() && list[c.m_byTypeIndex] == &c) list[c.m_byTypeIndex] = nullptr;
         m_behavioursDirty = true;
     }
-    for (auto& q : m_startQueue)
-        if (q == &c) q = nullptr;
+    if (c.m_startQueued && c.m_startIndex < m_startQueue.size() && m_startQueue[c.m_startIndex] == &c)
+        m_startQueue[c.m_startIndex] = nullptr;
+}
+
+void Engine::CompactBehaviours() {
+    std::erase(m_behaviours, nullptr);
+    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_behaviourIndex = i;
+    for (auto& list : m_awokenByType) {
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->m_byTypeIndex = i;
+    }
+    m_behavioursDirty = false;
 }
 
 void Engine::QueueStart(Component& c) {
     if (c.m_started || c.m_startQueued) return;
     c.m_startQueued = true;
+    c.m_startIndex = m_startQueue.size();
     m_startQueue.push_back(&c);
 }
 
@@ -334,7 +357,8 @@ void Engine::ProcessDestroyQueue() {
             for (auto& s : m_systems) s->OnComponentRemoved(*c);
             Unregister(*c);
             auto& list = owner.m_components;
-            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
+                       list.end());
         }
 
         auto roots = std::move(m_destroyQueue);
@@ -344,8 +368,13 @@ void Engine::ProcessDestroyQueue() {
             if (!go->m_live && !go->IsDestroyed()) continue;
             bool wasLive = go->m_live;
             if (wasLive) DestroyTree(*go);
-            if (go->m_transform.Parent()) go->m_transform.DetachFromParent();
-            else DetachRoot(*go);
+            if (go->m_transform.Parent()) {
+                go->m_transform.DetachFromParent();
+            } else if (go->m_scene) {
+                // Roots leave their scenes together below: one pass per scene, not one per root.
+                go->m_scene->m_rootsLeaving = true;
+                go->m_scene = nullptr;
+            }
             std::vector<GameObject*> stack{go};
             while (!stack.empty()) {
                 GameObject* g = stack.back();
@@ -356,6 +385,14 @@ void Engine::ProcessDestroyQueue() {
         }
         if (!freed.empty()) {
             std::sort(freed.begin(), freed.end());
+            auto freeing = [&](GameObject* g) { return std::binary_search(freed.begin(), freed.end(), g); };
+            auto leave = [&](Scene& scene) {
+                if (!scene.m_rootsLeaving) return;
+                std::erase_if(scene.m_roots, freeing);
+                scene.m_rootsLeaving = false;
+            };
+            for (auto& scene : m_scenes) leave(*scene);
+            leave(*m_persistent);
             std::erase_if(m_timedDestroys, [&](const TimedDestroy& t) {
                 return std::binary_search(freed.begin(), freed.end(), t.object);
             });
@@ -364,10 +401,7 @@ void Engine::ProcessDestroyQueue() {
             });
         }
     }
-    if (m_behavioursDirty) {
-        std::erase(m_behaviours, nullptr);
-        m_behavioursDirty = false;
-    }
+    if (m_behavioursDirty) CompactBehaviours();
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
@@ -385,9 +419,13 @@ GameObject* Engine::Find(std::string_view name) const {
 // ---------------------------------------------------------------------------------------------
 // Scenes.
 
-void Engine::LoadScene(std::string name, LoadSceneMode mode) { m_sceneRequests.push_back({std::move(name), mode, false}); }
+void Engine::LoadScene(std::string name, LoadSceneMode mode) {
+    m_sceneRequests.push_back({std::move(name), mode, false});
+}
 
-void Engine::UnloadScene(std::string_view name) { m_sceneRequests.push_back({std::string(name), LoadSceneMode::Additive, true}); }
+void Engine::UnloadScene(std::string_view name) {
+    m_sceneRequests.push_back({std::string(name), LoadSceneMode::Additive, true});
+}
 
 Scene* Engine::GetScene(std::string_view name) const {
     for (auto& s : m_scenes)

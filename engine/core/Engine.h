@@ -14,6 +14,7 @@
 // next Start pass (steps 4/5), so before their first Update; objects created by a Start are started
 // in the same pass. One Engine exists at a time; Engine::Current() reaches it.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ class InvokeScheduler;
 struct OpArg;
 
 class Engine {
-public:
+  public:
     // contentDir: the folder content paths are resolved in.
     explicit Engine(std::string contentDir);
     ~Engine();
@@ -81,19 +82,25 @@ public:
     void Destroy(GameObject* go, float delay = 0);
     void Destroy(Component* c);
     void DontDestroyOnLoad(GameObject* go);
-    // First active, live object with a component of type T in any loaded scene.
+    // First active, live object (in creation order) with a component of type T in any loaded scene.
+    // It looks only at the awoken components of the types that are a T, not at the whole scene.
     template <typename T>
     T* FindObjectOfType() const {
-        for (auto& o : m_objects)
-            if (o->m_live && !o->IsDestroyed() && o->ActiveInHierarchy())
-                if (auto* t = o->GetComponent<T>()) return t;
-        return nullptr;
+        GameObject* first = nullptr;
+        ForEachAwokenOfType<T>([&](GameObject& o) {
+            if (!first || o.GetInstanceID() < first->GetInstanceID()) first = &o;
+        });
+        return first ? first->GetComponent<T>() : nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
+        std::vector<GameObject*> objects;
+        ForEachAwokenOfType<T>([&](GameObject& o) { objects.push_back(&o); });
+        std::sort(objects.begin(), objects.end(),
+                  [](GameObject* a, GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+        objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
         std::vector<T*> out;
-        for (auto& o : m_objects)
-            if (o->m_live && !o->IsDestroyed() && o->ActiveInHierarchy()) o->GetComponents(out);
+        for (GameObject* o : objects) o->GetComponents(out);
         return out;
     }
     GameObject* FindWithTag(std::string_view tag) const;
@@ -127,7 +134,7 @@ public:
     void QueueStart(Component& c);
     const std::vector<std::unique_ptr<EngineSystem>>& Systems() const { return m_systems; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
@@ -141,8 +148,28 @@ private:
     void DetachRoot(GameObject& go);
     void Register(Component& c);
     void Unregister(Component& c);
+    void CompactBehaviours();
     template <typename Fn>
     void ForEachBehaviour(Fn&& fn);
+    // fn(object) for each awoken component that is a T on an active, live object.
+    template <typename T, typename Fn>
+    void ForEachAwokenOfType(Fn&& fn) const {
+        for (const std::vector<Component*>& list : m_awokenByType) {
+            Component* sample = nullptr;
+            for (Component* c : list)
+                if (c) {
+                    sample = c;
+                    break;
+                }
+            if (!sample || !detail::SlotIsA<std::remove_const_t<T>>(ComponentTypeSlot(*sample), sample))
+                continue;
+            for (Component* c : list) {
+                if (!c) continue;
+                GameObject& o = c->GetGameObject();
+                if (o.m_live && !o.IsDestroyed() && o.ActiveInHierarchy()) fn(o);
+            }
+        }
+    }
 
     Clock m_clock;
     std::unique_ptr<Content> m_content;
@@ -152,7 +179,8 @@ private:
     std::unordered_map<std::type_index, EngineSystem*> m_systemIndex;
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Component*> m_behaviours;  // awoken components, in creation order
+    std::vector<Component*> m_behaviours;                 // awoken components, in creation order
+    std::vector<std::vector<Component*>> m_awokenByType;  // the same, by type slot
     std::vector<Component*> m_startQueue;
     std::vector<GameObject*> m_destroyQueue;
     std::vector<Component*> m_componentDestroyQueue;

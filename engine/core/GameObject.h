@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -20,7 +21,7 @@ class Engine;
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
@@ -54,13 +55,13 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     // Self first, then depth-first through the children.
     template <typename T>
@@ -68,7 +69,8 @@ public:
         if (!includeInactive && !m_activeInHierarchy) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (Transform* child : m_transform.Children())
-            if (auto* t = child->GetGameObject().template GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = child->GetGameObject().template GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
     template <typename T>
@@ -88,7 +90,7 @@ public:
     // Persist across replacing scene loads.
     bool IsDontDestroyOnLoad() const { return m_dontDestroyOnLoad; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Scene;

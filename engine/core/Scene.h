@@ -12,13 +12,13 @@ class GameObject;
 enum class LoadSceneMode { Single, Additive };
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : m_name(std::move(name)) {}
     const std::string& GetName() const { return m_name; }
     const std::vector<GameObject*>& RootObjects() const { return m_roots; }
     bool IsLoaded() const { return m_loaded; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;
@@ -26,6 +26,7 @@ private:
     std::vector<GameObject*> m_roots;
     bool m_loaded = false;
     bool m_unloading = false;
+    bool m_rootsLeaving = false;  // destroyed roots wait in m_roots until the engine sweeps them
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ bool Usable(const Component& c) {
 template <typename I>
 bool HasHandler(const GameObject& go) {
     for (auto& c : go.Components())
-        if (Usable(*c) && dynamic_cast<I*>(c.get())) return true;
+        if (Usable(*c) && ComponentCast<I>(c.get())) return true;
     return false;
 }
 
@@ -50,7 +50,7 @@ bool Execute(GameObject* go, Fn&& fn) {
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (!Usable(*c)) continue;
-        if (auto* h = dynamic_cast<I*>(c)) {
+        if (auto* h = ComponentCast<I>(c)) {
             fn(*h);
             any = true;
         }
@@ -474,8 +474,8 @@ void InputSystem::OnObjectDestroyed(GameObject& go) {
 }
 
 void InputSystem::OnComponentRemoved(Component& c) {
-    if (auto* r = dynamic_cast<PhysicsRaycaster*>(&c)) RemoveRaycaster(r);
-    auto* cam = dynamic_cast<Camera*>(&c);
+    if (auto* r = ComponentCast<PhysicsRaycaster>(&c)) RemoveRaycaster(r);
+    auto* cam = ComponentCast<Camera>(&c);
     if (!cam) return;
     for (auto& p : m_pointers) {
         PointerEventData& e = p.data;

@@ -34,7 +34,7 @@ void ParticleSystemUpdater::Remove(ParticleSystem& system) {
 }
 
 void ParticleSystemUpdater::OnComponentRemoved(Component& c) {
-    if (auto* ps = dynamic_cast<ParticleSystem*>(&c)) Remove(*ps);
+    if (auto* ps = ComponentCast<ParticleSystem>(&c)) Remove(*ps);
 }
 
 void ParticleSystemUpdater::UpdateAnimation() {

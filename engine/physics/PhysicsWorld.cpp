@@ -176,7 +176,7 @@ void PhysicsWorld::Leave(Joint& j) {
 }
 
 void PhysicsWorld::OnComponentRemoved(Component& comp) {
-    if (auto* c = dynamic_cast<Collider*>(&comp)) {
+    if (auto* c = ComponentCast<Collider>(&comp)) {
         Leave(*c);
         if (c->m_queued)
             std::replace(m_dirtyColliders.begin(), m_dirtyColliders.end(), c, (Collider*)nullptr);
@@ -189,7 +189,7 @@ void PhysicsWorld::OnComponentRemoved(Component& comp) {
         for (Event& e : m_events)
             if (e.contact.a == c || e.contact.b == c) e.type = EventType::None;
         std::erase_if(m_lastContacts, [c](const Contact& k) { return k.a == c || k.b == c; });
-    } else if (auto* b = dynamic_cast<Rigidbody*>(&comp)) {
+    } else if (auto* b = ComponentCast<Rigidbody>(&comp)) {
         Leave(*b);
         if (b->m_queued) std::replace(m_dirtyBodies.begin(), m_dirtyBodies.end(), b, (Rigidbody*)nullptr);
         b->m_queued = false;
@@ -199,7 +199,7 @@ void PhysicsWorld::OnComponentRemoved(Component& comp) {
             j->ConnectedBody = nullptr;
             j->m_connectionLost = true;
         }
-    } else if (auto* j = dynamic_cast<Joint*>(&comp)) {
+    } else if (auto* j = ComponentCast<Joint>(&comp)) {
         Leave(*j);
         if (j->m_queued) std::replace(m_dirtyJoints.begin(), m_dirtyJoints.end(), j, (Joint*)nullptr);
         j->m_queued = false;
@@ -521,7 +521,7 @@ void PhysicsWorld::ResolveDirty() {
             GameObject& go = t->GetGameObject();
             if (t != &b->GetTransform() && go.GetComponent<Rigidbody>()) continue;
             for (auto& comp : go.Components())
-                if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->m_wanted) QueueCollider(*c);
+                if (auto* c = ComponentCast<Collider>(comp.get()); c && c->m_wanted) QueueCollider(*c);
             for (Transform* child : t->Children()) stack.push_back(child);
         }
     }

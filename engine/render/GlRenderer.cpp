@@ -258,10 +258,10 @@ void GlRenderer::CollectTree(const GameObject& go) {
     uint32_t layerBit = LayerBit(go);
     const Paintable* paint = nullptr;
     for (auto& c : go.Components())
-        if (auto* p = dynamic_cast<const Paintable*>(c.get()); p && p->IsEnabled()) paint = p;
+        if (auto* p = ComponentCast<const Paintable>(c.get()); p && p->IsEnabled()) paint = p;
     for (auto& c : go.Components()) {
         if (!c->IsEnabled()) continue;
-        if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
+        if (auto* r = ComponentCast<const Renderer>(c.get())) {
             if (r->Shape == Shape::None || r->Color.a <= 0.002f) continue;
             Vector3 shapeScale = r->Size;
             float capOffset = 0;
@@ -284,7 +284,7 @@ void GlRenderer::CollectTree(const GameObject& go) {
                           0,
                           painted ? paint : nullptr};
             m_items.push_back(item);
-        } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+        } else if (auto* ps = ComponentCast<const ParticleSystem>(c.get())) {
             if (ps->ParticleCount() > 0) m_particleSystems.push_back({ps, layerBit});
         } else if (m_labelProbe) {
             WorldLabel label;

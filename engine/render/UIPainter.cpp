@@ -82,9 +82,9 @@ void UIPainter::DrawCanvases(UISystem& ui, ImDrawList& list, float screenHeight)
         UIFrame frame = RectTransform::RootFrame(*canvas);
         for (auto& c : go.Components()) {
             if (!c->IsEnabled()) continue;
-            if (auto* image = dynamic_cast<const Image*>(c.get()))
+            if (auto* image = ComponentCast<const Image>(c.get()))
                 DrawImage(*image, frame);
-            else if (auto* text = dynamic_cast<const Text*>(c.get()))
+            else if (auto* text = ComponentCast<const Text>(c.get()))
                 DrawText(*text, frame);
         }
         DrawTree(go.GetTransform(), frame);
@@ -105,9 +105,9 @@ void UIPainter::DrawTree(const Transform& t, const UIFrame& frame) {
         UIFrame childFrame = RectTransform::ChildFrame(frame, rect, *child);
         for (auto& c : go.Components()) {
             if (!c->IsEnabled()) continue;
-            if (auto* image = dynamic_cast<const Image*>(c.get()))
+            if (auto* image = ComponentCast<const Image>(c.get()))
                 DrawImage(*image, childFrame);
-            else if (auto* text = dynamic_cast<const Text*>(c.get()))
+            else if (auto* text = ComponentCast<const Text>(c.get()))
                 DrawText(*text, childFrame);
         }
         DrawTree(*child, childFrame);
@@ -321,17 +321,19 @@ void UIPainter::PanelCloseButton(float screenWidth, float screenHeight, float& x
     y = radius * 1.8f;
 }
 
-void UIPainter::DrawPanel(ImDrawList& list, const std::string& title, const std::string& detail, bool closable,
-                          float screenWidth, float screenHeight) {
+void UIPainter::DrawPanel(ImDrawList& list, const std::string& title, const std::string& detail,
+                          bool closable, float screenWidth, float screenHeight) {
     if (!m_regular) return;
-    list.AddRectFilled(ImVec2(0, 0), ImVec2(screenWidth, screenHeight), ToImColor({0.05f, 0.06f, 0.12f, 0.96f}));
+    list.AddRectFilled(ImVec2(0, 0), ImVec2(screenWidth, screenHeight),
+                       ToImColor({0.05f, 0.06f, 0.12f, 0.96f}));
     ImFont* titleFont = m_bold ? m_bold : m_regular;
     float titleSize = std::max(18.f, screenHeight * 0.045f);
     ImVec2 t = titleFont->CalcTextSizeA(titleSize, FLT_MAX, 0, title.c_str(), title.c_str() + title.size());
     list.AddText(titleFont, titleSize, ImVec2((screenWidth - t.x) * 0.5f, screenHeight * 0.42f - t.y),
                  ToImColor({1, 0.85f, 0.3f, 1}), title.c_str(), title.c_str() + title.size());
     float detailSize = std::max(12.f, screenHeight * 0.025f);
-    ImVec2 d = m_regular->CalcTextSizeA(detailSize, FLT_MAX, 0, detail.c_str(), detail.c_str() + detail.size());
+    ImVec2 d =
+        m_regular->CalcTextSizeA(detailSize, FLT_MAX, 0, detail.c_str(), detail.c_str() + detail.size());
     list.AddText(m_regular, detailSize, ImVec2((screenWidth - d.x) * 0.5f, screenHeight * 0.42f + detailSize),
                  ToImColor({1, 1, 1, 0.9f}), detail.c_str(), detail.c_str() + detail.size());
     if (!closable) return;

@@ -14,6 +14,9 @@ constexpr double kResyncSeconds = 0.25;
 }  // namespace
 
 void VoiceMixer::Submit(const std::vector<AudioVoice>& voices, float masterVolume) {
+    // A clip's first use synthesises it: here, on the game's thread, not in the device's callback.
+    for (const AudioVoice& v : voices)
+        if (v.clip) v.clip->Samples();
     std::lock_guard lock(m_mutex);
     m_submittedCount = 0;
     for (const AudioVoice& v : voices) {

@@ -16,7 +16,7 @@ template <typename Fn>
 void ForEachGroup(const Transform& start, Fn&& fn) {
     for (const Transform* t = &start; t; t = t->Parent()) {
         for (auto& c : t->GetGameObject().Components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            auto* g = ComponentCast<const CanvasGroup>(c.get());
             if (!g || !g->IsEnabled()) continue;
             if (!fn(*g)) return;
             if (g->IgnoreParentGroups) return;

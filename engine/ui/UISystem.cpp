@@ -80,7 +80,7 @@ NodeParts PartsOf(const GameObject& go) {
         } else if (type == typeid(CanvasGroup)) {
             if (!parts.group) parts.group = static_cast<const CanvasGroup*>(c.get());
         } else if (!parts.graphic) {
-            parts.graphic = dynamic_cast<Graphic*>(c.get());
+            parts.graphic = ComponentCast<Graphic>(c.get());
         }
     }
     return parts;

@@ -6,22 +6,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 #include "screens/PausedScreen.h"
 #include "screens/ReviveScreen.h"
 #include "screens/SettingScreen.h"
 
 namespace {
 
-// The first live screen of type T on any canvas that is up.
+// The live screen of type T, when one is up on a canvas that is showing.
 template <typename T>
 T* FindScreen(engine::Engine& engine) {
-    auto* ui = engine.GetSystem<engine::UISystem>();
-    if (!ui) return nullptr;
-    for (engine::Canvas* canvas : ui->SortedCanvases())
-        for (T* screen : canvas->GetGameObject().GetComponentsInChildren<T>())
-            if (!screen->IsDestroyed() && !screen->GetGameObject().IsDestroyed()) return screen;
-    return nullptr;
+    T* screen = engine.FindObjectOfType<T>();
+    if (!screen || screen->IsDestroyed()) return nullptr;
+    auto* canvas = screen->template GetComponentInParent<engine::Canvas>();
+    return canvas && canvas->IsActiveAndEnabled() ? screen : nullptr;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> g_log;
 
 class Recorder : public engine::Component {
-public:
+  public:
     std::string Label = "r";
     void Awake() override { g_log.push_back(Label + ".Awake"); }
     void OnEnable() override { g_log.push_back(Label + ".OnEnable"); }
@@ -27,23 +27,25 @@ public:
 };
 
 class ChildRecorder : public Recorder {
-public:
+  public:
     ChildRecorder() { Label = "child"; }
 };
 
 // Creates a child object from its Start, as a game flow controller creates its level.
 class Spawner : public engine::Component {
-public:
+  public:
     void Start() override {
         g_log.push_back("spawner.Start");
         GetEngine().CreateGameObject("spawned")->AddComponent<ChildRecorder>();
     }
 };
 
-ENGINE_REGISTER_TYPE(Recorder, void, "TestRecorder") { type.Field("Label", &Recorder::Label); }
+ENGINE_REGISTER_TYPE(Recorder, void, "TestRecorder") {
+    type.Field("Label", &Recorder::Label);
+}
 
 class LifecycleTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_log.clear();
@@ -64,8 +66,8 @@ TEST_F(LifecycleTest, AwakeAndEnableRunInsideCreationStartBeforeFirstUpdate) {
 TEST_F(LifecycleTest, ObjectsCreatedDuringStartAreStartedInTheSamePass) {
     engine->CreateGameObject("s")->AddComponent<Spawner>();
     Step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"spawner.Start", "child.Awake", "child.OnEnable", "child.Start",
-                                               "child.Update", "child.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"spawner.Start", "child.Awake", "child.OnEnable",
+                                               "child.Start", "child.Update", "child.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectIsAwokenOnFirstActivationOnly) {
@@ -123,6 +125,66 @@ TEST_F(LifecycleTest, FindObjectOfTypeSkipsObjectsPendingDestruction) {
     auto* rb = b->AddComponent<Recorder>();
     engine->Destroy(a);
     EXPECT_EQ(engine->FindObjectOfType<Recorder>(), rb);
+}
+
+// An interface beside Component, as the pointer handlers are.
+struct Tappable {
+    virtual ~Tappable() = default;
+    virtual int Taps() const = 0;
+};
+class TappableRecorder : public Recorder, public Tappable {
+  public:
+    int Taps() const override { return 3; }
+};
+
+TEST_F(LifecycleTest, LookUpsByTypeFindDerivedTypesAndInterfacesInCreationOrder) {
+    auto* plain = engine->CreateGameObject("plain")->AddComponent<Spawner>();
+    auto* inactive = engine->CreateGameObject("inactive");
+    inactive->AddComponent<ChildRecorder>();
+    inactive->SetActive(false);
+    auto* first = engine->CreateGameObject("first")->AddComponent<TappableRecorder>();
+    auto* second = engine->CreateGameObject("second")->AddComponent<ChildRecorder>();
+    // A base type finds its derived types, first created first, never the switched-off object.
+    EXPECT_EQ(engine->FindObjectOfType<Recorder>(), first);
+    std::vector<Recorder*> all = engine->FindObjectsOfType<Recorder>();
+    EXPECT_EQ(all, (std::vector<Recorder*>{first, second}));
+    // An interface resolves to the right sub-object, and an unrelated type finds nothing.
+    Tappable* tappable = first->GetComponent<Tappable>();
+    ASSERT_NE(tappable, nullptr);
+    EXPECT_EQ(tappable->Taps(), 3);
+    EXPECT_EQ(engine->FindObjectOfType<Tappable>(), tappable);
+    EXPECT_EQ(plain->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(second->GetComponent<Tappable>(), nullptr);
+    // Once destroyed, the next in creation order.
+    engine->Destroy(&first->GetGameObject());
+    Step(1);
+    EXPECT_EQ(engine->FindObjectOfType<Recorder>(), second);
+    EXPECT_EQ(engine->FindObjectOfType<Tappable>(), nullptr);
+    inactive->SetActive(true);
+    EXPECT_EQ(engine->FindObjectOfType<Recorder>(), inactive->GetComponent<Recorder>());
+}
+
+TEST_F(LifecycleTest, DestroyingManyRootsAtOnceLeavesTheOthersRunning) {
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        objects.push_back(engine->CreateGameObject("o" + std::to_string(i)));
+        objects.back()->AddComponent<Recorder>()->Label = "o" + std::to_string(i);
+    }
+    Step(1);
+    size_t roots = engine->GetActiveScene()->RootObjects().size();
+    for (int i = 0; i < 300; i += 2) engine->Destroy(objects[size_t(i)]);
+    Step(1);
+    EXPECT_EQ(engine->GetActiveScene()->RootObjects().size(), roots - 150);
+    g_log.clear();
+    Step(1);
+    // Each survivor updates once, in creation order; none of the destroyed ones.
+    std::vector<std::string> updates;
+    for (const std::string& line : g_log)
+        if (line.ends_with(".Update")) updates.push_back(line);
+    ASSERT_EQ(updates.size(), 150u);
+    EXPECT_EQ(updates.front(), "o1.Update");
+    EXPECT_EQ(updates.back(), "o299.Update");
+    EXPECT_EQ(engine->FindObjectsOfType<Recorder>().size(), 150u);
 }
 
 TEST_F(LifecycleTest, FixedUpdateRunsPerFixedStepAndNotAtTimeScaleZero) {
