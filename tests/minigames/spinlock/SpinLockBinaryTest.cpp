@@ -27,7 +27,8 @@ TEST_F(SpinLockBinaryTest, TheBotPlaysWholeGamesThroughTheGamesScreens) {
     for (int seed : {1, 2}) {
         std::string lines = m_game.PlayHeadless(3, seed);
         for (int level = 1; level <= 3; ++level) {
-            std::string line = "level " + std::to_string(level) + " SpinLock/Level_" + std::to_string(level) + ": ";
+            std::string line =
+                "level " + std::to_string(level) + " SpinLock/Level_" + std::to_string(level) + ": ";
             EXPECT_NE(lines.find(line), std::string::npos) << "seed " << seed << "\n" << lines;
         }
     }
@@ -58,11 +59,13 @@ TEST_F(SpinLockBinaryTest, MidGameShowsTheNoteTheWheelsAndTheClock) {
     EXPECT_GT(Count(0, h / 2, w - 1, 4 * h / 5, Vivid), 5000) << "no symbols on the wheels";
     EXPECT_GT(Count(0, h / 2, w - 1, 3 * h / 4, ReaderRed), 1500) << "no reading row";
     // The clock: white digits on its dark panel at the top middle.
-    EXPECT_GT(Count(w / 3, h / 8, 2 * w / 3, h / 5, [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; }),
+    EXPECT_GT(Count(w / 3, h / 8, 2 * w / 3, h / 5,
+                    [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; }),
               400)
         << "no clock digits";
-    EXPECT_GT(Count(w / 3, h / 8, 2 * w / 3, h / 5, [](int r, int g, int b) { return r < 40 && g < 40 && b < 50; }),
-              4000)
+    EXPECT_GT(
+        Count(w / 3, h / 8, 2 * w / 3, h / 5, [](int r, int g, int b) { return r < 40 && g < 40 && b < 50; }),
+        4000)
         << "no clock panel";
 }
 

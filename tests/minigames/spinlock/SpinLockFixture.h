@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "gameflow/BotFinger.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/arcade/spinlock/SpinLockGame.h"
@@ -41,8 +41,8 @@ class SpinLockFixture : public MiniGameFixture {
         engine::Camera* camera = engine::Camera::Main();
         EXPECT_NE(camera, nullptr);
         if (camera) {
-            EXPECT_TRUE(BotFinger::ScreenPoint(
-                *camera, Game().numb.at(size_t(wheel))->GetTransform().Position(), at))
+            EXPECT_TRUE(
+                BotFinger::ScreenPoint(*camera, Game().numb.at(size_t(wheel))->GetTransform().Position(), at))
                 << "wheel " << wheel << " is off screen";
         }
         return at;

@@ -46,8 +46,9 @@ TEST_F(SpinLockGameTest, NothingRunsBeforeStartAndTheCodeIsDrawnAtStart) {
     // The camera closes in on the first lock; then the note comes out of the hand.
     StepSeconds(SpinLockGame::CameraDura);
     EXPECT_NEAR(Game().cam->FieldOfView, 30.f, 0.01f);
-    EXPECT_LT(glm::length(Game().cam->GetTransform().Position() - Game().camPosStep1->GetTransform().Position()),
-              1e-3f);
+    EXPECT_LT(
+        glm::length(Game().cam->GetTransform().Position() - Game().camPosStep1->GetTransform().Position()),
+        1e-3f);
     EXPECT_TRUE(Game().paper->ActiveSelf());
     EXPECT_FALSE(Game().interacting);
     ASSERT_TRUE(StepUntil([this] { return Game().interacting; }, SpinLockGame::PaperDura + 0.05));
@@ -118,8 +119,9 @@ TEST_F(SpinLockGameTest, BothCodesOpenTheLocksAndTheBoxAndWin) {
     EXPECT_FALSE(Game().lockAnim2->IsPlaying("Unlock"));
     // The camera travels to the second lock and the note shows its three symbols.
     ASSERT_TRUE(StepUntil([this] { return Game().interacting; }, 2));
-    EXPECT_LT(glm::length(Game().cam->GetTransform().Position() - Game().camPosStep2->GetTransform().Position()),
-              1e-3f);
+    EXPECT_LT(
+        glm::length(Game().cam->GetTransform().Position() - Game().camPosStep2->GetTransform().Position()),
+        1e-3f);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Game().showsymbols[size_t(i)]->ActiveSelf(), i >= 3) << i;
     EXPECT_FALSE(PanelShown(Game().txtTimer1));
     EXPECT_TRUE(PanelShown(Game().txtTimer2));
@@ -191,8 +193,9 @@ TEST_F(SpinLockGameTest, TimeRunningOutWhileTheFirstLockOpensFailsWithoutTheSeco
     EXPECT_GT(Game().lockAnim1->GetTransform().Find("Shackle")->LocalPosition().y, 1.9f);
     EXPECT_LT(Game().lockAnim2->GetTransform().Find("Shackle")->LocalPosition().y, 1.4f);
     // The camera never left the first lock, and the second code was never shown.
-    EXPECT_LT(glm::length(Game().cam->GetTransform().Position() - Game().camPosStep1->GetTransform().Position()),
-              1e-3f);
+    EXPECT_LT(
+        glm::length(Game().cam->GetTransform().Position() - Game().camPosStep1->GetTransform().Position()),
+        1e-3f);
     for (int i = 3; i < 6; ++i) EXPECT_FALSE(Game().showsymbols[size_t(i)]->ActiveSelf());
 }
 

@@ -1,9 +1,7 @@
 #include "minigames/arcade/spinlock/SpinLockBot.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -28,13 +26,7 @@ constexpr double StartRetryDura = 1.0;
 }  // namespace
 
 int SpinLockBot::SymbolValue(const engine::GameObject& symbol) {
-    std::string_view name = symbol.GetName();
-    int value = -1;
-    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-    if (error != std::errc() || end != name.data() + name.size() || value < 0 ||
-        value >= SpinLockGame::Values)
-        return -1;
-    return value;
+    return SpinLockGame::NameNumber(symbol, SpinLockGame::Values);
 }
 
 int SpinLockBot::FrontSymbol(const engine::Transform& wheel, const engine::Camera& camera) {
@@ -137,7 +129,8 @@ void SpinLockBot::Tick(Level& level) {
         Reaction().Cancel();
         return;
     }
-    auto differs = std::find_if(m_seen.begin(), m_seen.end(), [](const Seen& s) { return s.shows != s.wanted; });
+    auto differs =
+        std::find_if(m_seen.begin(), m_seen.end(), [](const Seen& s) { return s.shows != s.wanted; });
     if (differs == m_seen.end() || differs->shows < 0) {
         Reaction().Cancel();
         return;

@@ -47,18 +47,13 @@ const engine::Vector3 SpinLockGame::HandPosition{-0.0466f, -0.0295f, 0.13f};
 const engine::Vector3 SpinLockGame::HandAngles{-148.752f, 32.55899f, -88.07999f};
 const engine::Vector3 SpinLockGame::FlipAngles{-137.515f, 1.931992f, -45.04901f};
 
-namespace {
-
-// The number an object's name spells ("3"), or -1 when it spells none in [0, limit).
-int NameNumber(const engine::GameObject& go, int limit) {
+int SpinLockGame::NameNumber(const engine::GameObject& go, int limit) {
     std::string_view name = go.GetName();
     int value = -1;
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
     if (error != std::errc() || end != name.data() + name.size() || value < 0 || value >= limit) return -1;
     return value;
 }
-
-}  // namespace
 
 void SpinLockGame::Awake() {
     if (paper) {
@@ -203,6 +198,11 @@ bool SpinLockGame::Matches(int first) const {
     return true;
 }
 
+void SpinLockGame::OpenLock(engine::Animation* lock) {
+    if (lock) lock->Play("Unlock");
+    LevelContext::PlaySound("SpinLock_Unlock", 1.f);
+}
+
 void SpinLockGame::HidePanelOf(engine::Text* text) {
     if (!text) return;
     engine::Transform* parent = text->GetTransform().Parent();
@@ -277,21 +277,13 @@ engine::Routine SpinLockGame::PlayGame() {
     interacting = true;
 
     // 5. The first code (a time-out is looked at before the code).
-    bool timedOut = false;
-    while (true) {
-        if (result != 0) {
-            timedOut = true;
-            break;
-        }
-        if (Matches(0)) break;
-        co_await engine::NextFrame();
-    }
+    while (result == 0 && !Matches(0)) co_await engine::NextFrame();
+    bool timedOut = result != 0;
     interacting = false;
     if (!timedOut) {
         co_await engine::WaitSeconds(0.5f);
         // 6. The first lock opens.
-        if (lockAnim1) lockAnim1->Play("Unlock");
-        LevelContext::PlaySound("SpinLock_Unlock", 1.f);
+        OpenLock(lockAnim1);
         co_await engine::WaitSeconds(0.25f);
         timedOut = result != 0;
     }
@@ -299,9 +291,10 @@ engine::Routine SpinLockGame::PlayGame() {
         // 7. On to the second lock, turning the note over on the way.
         ShowSymbos(-1);
         if (cam && camPosStep && camPosStep2)
-            engine::Tweens::Path(cam->GetTransform(),
-                                 {camPosStep->GetTransform().Position(), camPosStep2->GetTransform().Position()},
-                                 TravelDura, engine::PathType::Linear);
+            engine::Tweens::Path(
+                cam->GetTransform(),
+                {camPosStep->GetTransform().Position(), camPosStep2->GetTransform().Position()}, TravelDura,
+                engine::PathType::Linear);
         if (note) {
             engine::Sequence turn = engine::Tweens::NewSequence(paper);
             turn.Append(engine::Tweens::LocalRotate(*note, FlipAngles, PaperFlipDura));
@@ -316,22 +309,15 @@ engine::Routine SpinLockGame::PlayGame() {
     if (!timedOut) {
         interacting = true;
         // 9. The second code; matching it stops the clock.
-        while (true) {
-            if (result != 0) {
-                timedOut = true;
-                break;
-            }
-            if (Matches(3)) break;
-            co_await engine::NextFrame();
-        }
+        while (result == 0 && !Matches(3)) co_await engine::NextFrame();
+        timedOut = result != 0;
         interacting = false;
     }
     if (!timedOut) {
         result = 1;
         co_await engine::WaitSeconds(0.5f);
         // 10. The second lock opens.
-        if (lockAnim2) lockAnim2->Play("Unlock");
-        LevelContext::PlaySound("SpinLock_Unlock", 1.f);
+        OpenLock(lockAnim2);
         co_await engine::WaitSeconds(0.25f);
         // 11. The note goes back into the hand.
         if (note) {

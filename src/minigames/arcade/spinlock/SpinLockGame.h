@@ -91,6 +91,10 @@ class SpinLockGame : public Level {
     void ShowSuccess();
     void ShowFail();
 
+    // The number an object's name spells ("3"), or -1 when it spells none in [0, limit): how wheels'
+    // swipe targets and symbols are named.
+    static int NameNumber(const engine::GameObject& go, int limit);
+
     bool IsStarted() const { return m_started; }
     // The wheel is turning from one value to the next (it takes no swipe until it stops).
     bool IsTurning(int wheel) const;
@@ -101,6 +105,7 @@ class SpinLockGame : public Level {
     bool Matches(int first) const;
     void TurnWheel(int wheel, bool down);
     static void HidePanelOf(engine::Text* text);
+    static void OpenLock(engine::Animation* lock);
     void MoveCamera(engine::GameObject* mark, float fov);
 
     bool m_started = false;
