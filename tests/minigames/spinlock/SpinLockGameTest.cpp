@@ -2,9 +2,13 @@
 // clock that starts with the first swipe, the two locks, the camera's travel and the outcome.
 
 #include "SpinLockFixture.h"
+#include "analytics/GAWrapper.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/AttrValue.h"
+#include "gameflow/LevelContext.h"
 #include "minigames/common/SceneTouch.h"
 
 namespace {
@@ -197,6 +201,39 @@ TEST_F(SpinLockGameTest, TimeRunningOutWhileTheFirstLockOpensFailsWithoutTheSeco
         glm::length(Game().cam->GetTransform().Position() - Game().camPosStep1->GetTransform().Position()),
         1e-3f);
     for (int i = 3; i < 6; ++i) EXPECT_FALSE(Game().showsymbols[size_t(i)]->ActiveSelf());
+}
+
+TEST_F(SpinLockGameTest, TheHintFingerSlidesByTheGroupsVariantUntilTheFirstSwipe) {
+    for (int group : {0, 1}) {
+        SCOPED_TRACE(group == 0 ? "variant A" : "variant B");
+        Start();
+        IntAttrValue stored("ABTest", 0);
+        stored.Init();
+        stored.Value(group);
+        Engine().CreateGameObject("GAWrapper")->AddComponent<GAWrapper>();
+        ASSERT_EQ(LevelContext::ABTestA(), group == 0);
+        StartPlaying();
+        auto* rect = Game().guideFinger->GetGameObject().GetComponent<engine::RectTransform>();
+        const float mid = (rect->AnchoredPosition.y + SpinLockGame::HintLowY) / 2;
+        ASSERT_TRUE(Game().guideFinger->GetGameObject().ActiveSelf());
+        // Down to the wheels in its first second...
+        StepSeconds(0.95);
+        EXPECT_LT(rect->AnchoredPosition.y, mid - 40);
+        // ...then A jumps back to the top and slides down again, B slides back up.
+        StepSeconds(0.1);
+        if (group == 0)
+            EXPECT_GT(rect->AnchoredPosition.y, mid + 40);
+        else
+            EXPECT_LT(rect->AnchoredPosition.y, mid - 40);
+        StepSeconds(0.85);
+        if (group == 0)
+            EXPECT_LT(rect->AnchoredPosition.y, mid - 40);
+        else
+            EXPECT_GT(rect->AnchoredPosition.y, mid + 40);
+        // The first swipe sends it away at the next look, within a second.
+        Swipe(0, true);
+        ASSERT_TRUE(StepUntil([this] { return !Game().guideFinger->GetGameObject().ActiveSelf(); }, 1.05));
+    }
 }
 
 }  // namespace
