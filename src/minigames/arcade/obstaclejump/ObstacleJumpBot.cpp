@@ -44,10 +44,9 @@ float ObstacleJumpBot::TimingNoise() {
 }
 
 void ObstacleJumpBot::Tick(Level& level) {
-    if (m_level != &level) {
-        m_level = level.GetGameObject().GetComponent<ObstacleJumpLevel>();
-        m_game = dynamic_cast<ObstacleJumpMiniGame*>(LevelContext::MiniGame());
-    }
+    // Looked up every frame: nothing of one level is held into the next.
+    m_level = level.GetGameObject().GetComponent<ObstacleJumpLevel>();
+    m_game = dynamic_cast<ObstacleJumpMiniGame*>(LevelContext::MiniGame());
     if (!m_level || !m_game || !m_level->Player) return;
     // The guide holds game time: the bot looks on the real clock.
     double now = engine::Time::UnscaledTime();
