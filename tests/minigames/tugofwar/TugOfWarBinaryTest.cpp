@@ -55,21 +55,23 @@ TEST_F(TugOfWarBinaryTest, MidPullShowsBothTeamsTheBarAndItsWindow) {
     int window = pic.Count(barX0, barY0, barX1, barY1, WindowYellow);
     int players = pic.Count(0, 480, 399, 959, PlayerGreen);
     int enemies = pic.Count(0, 0, 399, 480, EnemyPurple);
-    int hint = pic.Count(0, 300, 400, 600, White);
-    std::printf("mid-pull: fill %d, window %d, players %d, enemies %d, hint %d\n", fill, window, players, enemies,
-                hint);
+    int hint = pic.Count(20, 215, 420, 330, White);
+    std::printf("mid-pull: fill %d, window %d, players %d, enemies %d, hint %d\n", fill, window, players,
+                enemies, hint);
     EXPECT_GT(fill, 4000) << "the power bar is missing";
     EXPECT_GT(window, 1500) << "the window's edges are missing";
     EXPECT_GT(players, 5000) << "the player's green team is not in front";
     EXPECT_GT(enemies, 1500) << "the purple team is not across the gap";
+    EXPECT_LT(hint, 300) << "the start hint is still up";
 }
 
 TEST_F(TugOfWarBinaryTest, BeforeTheFirstTapTheHintShows) {
     Picture pic;
     m_game.Shoot(90, "--seed 3", pic);
     if (IsSkipped() || HasFatalFailure()) return;
-    int hintText = pic.Count(40, 600, 480, 800, White);
-    int hintYellow = pic.Count(40, 600, 480, 800, WindowYellow);
+    // Near the top, under the game screen's buttons, clear of its own "GET READY!" below.
+    int hintText = pic.Count(20, 215, 420, 270, White);
+    int hintYellow = pic.Count(20, 270, 420, 330, WindowYellow);
     std::printf("start: hint %d, yellow %d\n", hintText, hintYellow);
     EXPECT_GT(hintText, 800) << "no TAP TO PULL hint";
     EXPECT_GT(hintYellow, 200) << "no line on how to play";

@@ -22,7 +22,8 @@ ENGINE_REGISTER_TYPE(TugOfWarLevel, Level, "TugOfWarLevel") {
     type.Field("TimeToChangeCamPos", &TugOfWarLevel::TimeToChangeCamPos, FieldRange::Seconds());
     type.Field("CamChangeDura", &TugOfWarLevel::CamChangeDura, FieldRange::Seconds());
     type.Field("Rope", &TugOfWarLevel::Rope);
-    type.Field("RopeShakeDura", &TugOfWarLevel::RopeShakeDura, FieldRange::Between(0.01, 86400, "a duration in seconds"));
+    type.Field("RopeShakeDura", &TugOfWarLevel::RopeShakeDura,
+               FieldRange::Between(0.01, 86400, "a duration in seconds"));
     type.Field("RopeShakeStrength", &TugOfWarLevel::RopeShakeStrength, FieldRange::Size());
     type.Field("RopeShakeVibrato", &TugOfWarLevel::RopeShakeVibrato, FieldRange::Count());
     type.Field("RopeShakeRandom", &TugOfWarLevel::RopeShakeRandom, FieldRange::Between(0, 180));
@@ -83,8 +84,8 @@ void TugOfWarLevel::OnGameStart() {
     if (Rope) {
         engine::Transform& rope = Rope->GetTransform();
         m_ropePos = rope.Position();
-        engine::Tweens::ShakePosition(rope, RopeShakeDura, RopeShakeStrength, RopeShakeVibrato, RopeShakeRandom,
-                                      true)
+        engine::Tweens::ShakePosition(rope, RopeShakeDura, RopeShakeStrength, RopeShakeVibrato,
+                                      RopeShakeRandom, true)
             .SetLoops(-1);
     }
     for (TugOfWarPeople* p : Players) p->OnStartPlay();
@@ -146,7 +147,7 @@ void TugOfWarLevel::Cut(bool playerWon) {
     if (!loserHalf || !winnerHalf) return;
     for (TugOfWarPeople* p : losers) {
         p->GetTransform().SetParent(&loserHalf->GetTransform());
-        p->StopMove();
+        p->LetGo();
     }
     if (Flag) Flag->GetTransform().SetParent(&winnerHalf->GetTransform());
     for (TugOfWarPeople* p : winners) p->Idle();
@@ -202,6 +203,7 @@ void TugOfWarLevel::OnCutEnd(bool playerWon) {
             LevelContext::GameFail();
     };
     engine::Sequence land = engine::Tweens::NewSequence(&GetGameObject());
-    if (winnerHalf) land.Append(engine::Tweens::MoveY(winnerHalf->GetTransform(), RopeBottomY, RopeMoveDownDura));
+    if (winnerHalf)
+        land.Append(engine::Tweens::MoveY(winnerHalf->GetTransform(), RopeBottomY, RopeMoveDownDura));
     land.AppendInterval(1.5f).AppendCallback(report);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameflow/LevelContext.h"
+#include "minigames/common/TextLabel3D.h"
 
 ENGINE_REGISTER_TYPE(TugOfWarPeople, RagdollPeople, "TugOfWarPeople") {
     type.Field("MinPlaySpeed", &TugOfWarPeople::MinPlaySpeed, engine::FieldRange::Between(0, 100));
@@ -60,6 +61,12 @@ void TugOfWarPeople::Idle() {
 void TugOfWarPeople::FallDown() {
     m_move = false;
     if (Anim) Anim->SetTrigger("FallDown");
+}
+
+void TugOfWarPeople::LetGo() {
+    m_move = false;
+    for (TextLabel3D* label : GetGameObject().GetComponentsInChildren<TextLabel3D>())
+        label->SetEnabled(false);
 }
 
 void TugOfWarPeople::Fall(const engine::Vector3& dir) {

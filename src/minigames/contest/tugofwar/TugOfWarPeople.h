@@ -20,8 +20,10 @@ class TugOfWarPeople : public RagdollPeople {
     void NextMove();
     void Idle();
     void FallDown();
-    // Stops swaying; the pose stays where the sway left it.
-    void StopMove() { m_move = false; }
+    // Its half of the rope has been cut: it stops swaying, the pose staying where the sway left it,
+    // and the number on its back goes (labels are drawn over everything, and the body is about to
+    // go out of sight into the gap).
+    void LetGo();
     // Off the rope and into the gap under physics, with a push along dir.
     void Fall(const engine::Vector3& dir);
 

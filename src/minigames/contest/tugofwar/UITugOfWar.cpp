@@ -25,7 +25,8 @@ ENGINE_REGISTER_TYPE(UITugOfWar, void, "UITugOfWar") {
     type.Field("RedColor", &UITugOfWar::RedColor);
     type.Field("ArrowMoveDura", &UITugOfWar::ArrowMoveDura, FieldRange::Seconds());
     type.Field("ArrowMargin", &UITugOfWar::ArrowMargin, FieldRange::Size());
-    type.Field("ArrowChangeDura", &UITugOfWar::ArrowChangeDura, FieldRange::Between(0.1, 86400, "a duration in seconds"));
+    type.Field("ArrowChangeDura", &UITugOfWar::ArrowChangeDura,
+               FieldRange::Between(0.1, 86400, "a duration in seconds"));
     type.Field("DrainSpeed", &UITugOfWar::DrainSpeed, FieldRange::Between(0, 100));
     type.Field("TapPower", &UITugOfWar::TapPower, FieldRange::Fraction());
     type.Operation("Press", &UITugOfWar::Press);
