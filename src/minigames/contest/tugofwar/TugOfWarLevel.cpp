@@ -104,7 +104,8 @@ void TugOfWarLevel::ChangeCamPos() {
 void TugOfWarLevel::Update() {
     if (!m_start || m_end || !UI || !LevelContext::IsPlaying()) return;
     double score = UI->Score();
-    // Only the team losing ground moves; the other stays where the last swing left it.
+    // Only the team losing ground moves; the other stays where it was when the score crossed 0,
+    // its start.
     bool enemyLoses = score >= 0;
     engine::GameObject* team = enemyLoses ? EnemyTeam : PlayerTeam;
     if (!team) return;
@@ -144,7 +145,11 @@ void TugOfWarLevel::Cut(bool playerWon) {
     std::vector<TugOfWarPeople*>& winners = playerWon ? Players : enemyList;
     engine::GameObject* loserHalf = playerWon ? EnemyFakeRope : PlayerFakeRope;
     engine::GameObject* winnerHalf = playerWon ? PlayerFakeRope : EnemyFakeRope;
-    if (!loserHalf || !winnerHalf) return;
+    if (!loserHalf || !winnerHalf) {
+        // Nothing to cut: the result stands at once.
+        playerWon ? LevelContext::GameSuccess() : LevelContext::GameFail();
+        return;
+    }
     for (TugOfWarPeople* p : losers) {
         p->GetTransform().SetParent(&loserHalf->GetTransform());
         p->LetGo();
