@@ -1,5 +1,6 @@
 #include "gameflow/LevelContext.h"
 
+#include "analytics/GAWrapper.h"
 #include "device/AudioManager.h"
 #include "device/Vibrator.h"
 #include "engine/core/Random.h"
@@ -76,6 +77,10 @@ void LevelContext::Shake(const engine::Vector3& pos, const engine::Vector3& dir)
 
 engine::RandomGenerator& LevelContext::Random() {
     return engine::Random::Shared();
+}
+
+bool LevelContext::ABTestB() {
+    return GAWrapper::Instance && GAWrapper::Instance->ABTest.B();
 }
 
 LevelContext::Outfit LevelContext::PlayerOutfit(engine::Content& content) {

@@ -53,6 +53,8 @@ class LevelContext {
     // The shared generator, seeded once per run (with --seed, from the seed): every draw a level
     // makes goes through it, so that a seeded run repeats. Bots keep their own (LevelBot::Random).
     static engine::RandomGenerator& Random();
+    // The player is in A/B group B (the analytics service's group; A when it has not started).
+    static bool ABTestB();
 
     // The outfit the player wears (chosen in the shop or won as a skin reward): its template and
     // colour, or no template when the catalogue is missing.
