@@ -4,9 +4,9 @@
 
 #include "MiniGameBench.h"
 #include "engine/render/Camera.h"
+#include "gameflow/LevelContext.h"
 #include "minigames/contest/glassroad/Glass.h"
 #include "minigames/contest/glassroad/GlassRoadLevel.h"
-#include "gameflow/LevelContext.h"
 #include "minigames/contest/glassroad/GlassRoadPeople.h"
 
 namespace {

@@ -21,11 +21,12 @@ class GlassRoadBinaryTest : public ::testing::Test {
 bool Glass(int r, int g, int b) {
     return b > 120 && g > 100 && b > r + 40 && g > r + 25 && r < 170;
 }
+// The lit panel, brighter and bluer than the runner's green suit (the shop's first outfit).
 bool Flash(int r, int g, int b) {
-    return g > 200 && r > 90 && r < 200 && b < 170 && g > b + 60;
+    return g > 220 && r < 110 && b > 80 && b < 150;
 }
 bool Suit(int r, int g, int b) {
-    return g > 110 && r < 70 && b > 70 && b < 140 && g > b + 20;
+    return g > 150 && g < 215 && r < 90 && b < 95 && g > b + 80;
 }
 bool White(int r, int g, int b) {
     return r > 235 && g > 235 && b > 235;
@@ -47,11 +48,11 @@ TEST_F(GlassRoadBinaryTest, TheBotPlaysWholeLevelsThroughTheGamesScreens) {
 TEST_F(GlassRoadBinaryTest, TheFlashLightsTheSafePanelsOverTheDrop) {
     // The bot taps the runner about a second in; the flash holds for 1.5 s after that.
     Picture pic;
-    m_game.Shoot(150, "--autoplay --seed 3", pic);
+    m_game.Shoot(100, "--autoplay --seed 3", pic);
     if (IsSkipped() || HasFatalFailure()) return;
-    int flash = pic.Count(0, 200, 539, 959, Flash);
-    int glass = pic.Count(0, 200, 539, 959, Glass);
-    int suit = pic.Count(150, 550, 390, 959, Suit);
+    int flash = pic.Count(0, 150, 539, 450, Flash);
+    int glass = pic.Count(0, 150, 539, 450, Glass);
+    int suit = pic.Count(150, 400, 390, 650, Suit);
     int drop = pic.Count(0, 0, 539, 959, Drop);
     std::printf("flash: flash %d, glass %d, suit %d, drop %d\n", flash, glass, suit, drop);
     EXPECT_GT(flash, 3000) << "no panel lights up";

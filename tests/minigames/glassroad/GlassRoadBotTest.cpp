@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GlassRoadFixture.h"
+#include "engine/animation/Animator.h"
 
 class GlassRoadBotTest : public GlassRoadFixture {
   protected:
@@ -20,7 +21,8 @@ class GlassRoadBotTest : public GlassRoadFixture {
 TEST_F(GlassRoadBotTest, AtSkillZeroItStepsOnTheGlassThatDidNotFlash) {
     for (int difficulty : {1, 2, 3})
         for (uint32_t seed = 1; seed <= 5; ++seed) {
-            EXPECT_FALSE(PlayWithBot(difficulty, 0, seed)) << "difficulty " << difficulty << ", seed " << seed;
+            EXPECT_FALSE(PlayWithBot(difficulty, 0, seed))
+                << "difficulty " << difficulty << ", seed " << seed;
             // It fell on the first row, long before the time ran out.
             EXPECT_EQ(Level()->NextRow(), 1);
             EXPECT_FALSE(Runner().Anim->IsEnabled());
@@ -40,8 +42,8 @@ TEST_F(GlassRoadBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
         }
     }
     RecordProperty("record", record);
-    std::printf("glass road bot at skill 0.9, levels 1-3, seeds 1-20: %s (%d of %d won)\n", record.c_str(), wins,
-                played);
+    std::printf("glass road bot at skill 0.9, levels 1-3, seeds 1-20: %s (%d of %d won)\n", record.c_str(),
+                wins, played);
     EXPECT_GE(wins, played * 60 / 100);
     EXPECT_LE(wins, played * 95 / 100);
 }

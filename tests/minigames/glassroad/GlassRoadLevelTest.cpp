@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Game.h"
 #include "foundation/User.h"
@@ -65,7 +66,8 @@ TEST_F(GlassRoadLevelTest, FlashedPanelsAndCheckpointsCarryTheRunnerAcrossAndThe
         bool toCheckPoint = Level()->NextIsCheckPoint();
         if (Level()->NextRow() > 0) {
             // Only the next row can be chosen: a panel further on does nothing.
-            TapPanel(Level()->NextRow() + 1 < int(Level()->LevelData.size()) ? Level()->NextRow() + 1 : 0, true);
+            TapPanel(Level()->NextRow() + 1 < int(Level()->LevelData.size()) ? Level()->NextRow() + 1 : 0,
+                     true);
             EXPECT_FALSE(Level()->IsMoving());
         }
         StepOn();
@@ -113,8 +115,11 @@ TEST_F(GlassRoadLevelTest, TheUnflashedPanelBreaksAndTheRunnerFallsThroughAsARag
 
 TEST_F(GlassRoadLevelTest, ThirtySecondsAfterTheFirstTapTheTimeIsOutAndTheTimerShowsSecondsAndHundredths) {
     StartDifficulty(1);
-    TapRunner();
+    // The timer starts in the frame of the press.
+    Press(ScreenOf(Runner().GetTransform()));
+    Step();
     double start = Now();
+    Release(ScreenOf(Runner().GetTransform()));
     StepSeconds(2.5);
     EXPECT_EQ(UI().TimeText->GetText(), "27:50");
     EXPECT_NEAR(UI().TimeBar->GetFillAmount(), 27.5f / 30.f, 0.002f);
@@ -222,8 +227,9 @@ TEST_F(GlassRoadLevelTest, ABrokenOrForeignStoredPatternIsReplacedByANewOne) {
     const size_t rows = Level()->LevelData.size();
     std::string ones = std::to_string(number);
     for (size_t i = 0; i < rows; ++i) ones += "|1";
-    for (std::string stored : {std::string("garbage"), std::string("   "), std::to_string(number + 1) + ones.substr(ones.find('|')),
-                               ones + "|1", ones.substr(0, ones.size() - 1) + "2"}) {
+    for (std::string stored : {std::string("garbage"), std::string("   "),
+                               std::to_string(number + 1) + ones.substr(ones.find('|')), ones + "|1",
+                               ones.substr(0, ones.size() - 1) + "2"}) {
         SCOPED_TRACE(stored);
         engine::Prefs::Get().SetString(GlassRoadLevel::PrefKey, stored);
         GamePlay::Instance->Restart();
@@ -246,10 +252,10 @@ TEST(GlassRoadPattern, IsTakenOnlyForItsLevelWithOneZeroOrOnePerRow) {
         Rows rows;
     } cases[] = {
         {"12|0|1|1|0", true, {0, 1, 1, 0}},
-        {"13|0|1|1|0", false, {}},   // another level number
-        {"12|0|1|1", false, {}},     // too few rows
-        {"12|0|1|1|0|1", false, {}}, // too many
-        {"12|0|1|x|0", false, {}},   // not a number
+        {"13|0|1|1|0", false, {}},    // another level number
+        {"12|0|1|1", false, {}},      // too few rows
+        {"12|0|1|1|0|1", false, {}},  // too many
+        {"12|0|1|x|0", false, {}},    // not a number
         {"12|0|1| 1|0", false, {}},
         {"12|0|1|1|0|", false, {}},  // an empty part
         {"12|0|2|1|0", false, {}},   // no such panel
@@ -261,7 +267,9 @@ TEST(GlassRoadPattern, IsTakenOnlyForItsLevelWithOneZeroOrOnePerRow) {
     for (const Case& c : cases) {
         auto rows = GlassRoadLevel::ParsePattern(c.text, 12, 4);
         EXPECT_EQ(rows.has_value(), c.taken) << c.text;
-        if (rows) EXPECT_EQ(*rows, c.rows) << c.text;
+        if (rows) {
+            EXPECT_EQ(*rows, c.rows) << c.text;
+        }
     }
     EXPECT_EQ(GlassRoadLevel::FormatPattern(12, {0, 1, 1, 0}), "12|0|1|1|0");
 }

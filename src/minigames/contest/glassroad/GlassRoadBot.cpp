@@ -88,14 +88,16 @@ void GlassRoadBot::TapNextStop() {
     for (engine::GameObject* cp : m_level->CheckPoints) {
         if (!cp) continue;
         float z = cp->GetTransform().Position().z;
-        if (z > runnerZ + 0.3f && z < rowZ && (!platform || z < platform->Position().z)) platform = &cp->GetTransform();
+        if (z > runnerZ + 0.3f && z < rowZ && (!platform || z < platform->Position().z))
+            platform = &cp->GetTransform();
     }
     if (platform) {
         Finger(PointerId).TapObject(*platform, *camera);
         return;
     }
     if (row < 0) return;
-    Glass* target = Choose(row) == Left ? m_level->LeftGlasses[size_t(row)] : m_level->RightGlasses[size_t(row)];
+    Glass* target =
+        Choose(row) == Left ? m_level->LeftGlasses[size_t(row)] : m_level->RightGlasses[size_t(row)];
     if (target) Finger(PointerId).TapObject(target->GetTransform(), *camera);
 }
 

@@ -27,7 +27,7 @@ class GlassRoadLevel : public Level {
     std::vector<Glass*> LeftGlasses;
     std::vector<Glass*> RightGlasses;
     std::vector<engine::GameObject*> CheckPoints;  // the stops' objects; their transforms are the stops
-    std::vector<int> LevelData;  // per row: 0 the left panel is safe, 1 the right one
+    std::vector<int> LevelData;                    // per row: 0 the left panel is safe, 1 the right one
     GlassRoadMiniGame* MiniGame = nullptr;
 
     void Load();

@@ -87,8 +87,8 @@ void GlassRoadMiniGame::LateUpdate() {
     float goalZ = m_people->GetTransform().Position().z + m_cameraOffZ + CameraOffsetZ;
     // The camera only ever moves forward.
     if (goalZ < at.z) return;
-    cam.SetPosition(engine::Vec3::SmoothDamp(at, engine::Vector3(at.x, at.y, goalZ), m_camVel, CameraSmoothTime,
-                                             CameraMaxSpeed, engine::Time::DeltaTime()));
+    cam.SetPosition(engine::Vec3::SmoothDamp(at, engine::Vector3(at.x, at.y, goalZ), m_camVel,
+                                             CameraSmoothTime, CameraMaxSpeed, engine::Time::DeltaTime()));
 }
 
 void GlassRoadMiniGame::TimeOut() {

@@ -31,7 +31,8 @@ void GlassRoadPeople::MoveTo(const engine::Vector3& target, std::function<void()
     if (glm::length(flat) < 1e-4f) return;
     float yaw = std::atan2(flat.x, flat.z) * engine::Mathf::Rad2Deg;
     engine::Tweens::NewSequence(&GetGameObject())
-        .Append(engine::Tweens::Rotate(tr, engine::Vector3(0, yaw, 0), TurnDura).SetEase(engine::Ease::Linear))
+        .Append(
+            engine::Tweens::Rotate(tr, engine::Vector3(0, yaw, 0), TurnDura).SetEase(engine::Ease::Linear))
         .Append(engine::Tweens::Rotate(tr, facing, TurnDura).SetEase(engine::Ease::Linear));
 }
 

@@ -17,7 +17,8 @@ ENGINE_REGISTER_TYPE(UIGlassRoad, void, "UIGlassRoad") {
     type.Field("Timer", &UIGlassRoad::Timer);
     type.Field("TimeText", &UIGlassRoad::TimeText);
     type.Field("TimeBar", &UIGlassRoad::TimeBar);
-    type.Field("TotalTime", &UIGlassRoad::TotalTime, engine::FieldRange::Between(0.01, 86400, "a duration in seconds"));
+    type.Field("TotalTime", &UIGlassRoad::TotalTime,
+               engine::FieldRange::Between(0.01, 86400, "a duration in seconds"));
     type.Operation("StartTimer", &UIGlassRoad::StartTimer);
 }
 
