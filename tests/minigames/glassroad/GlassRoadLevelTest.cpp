@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "GlassRoadFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
@@ -128,6 +129,18 @@ TEST_F(GlassRoadLevelTest, ThirtySecondsAfterTheFirstTapTheTimeIsOutAndTheTimerS
     EXPECT_NEAR(Now() - start, 30.0, 0.05);
     EXPECT_EQ(UI().TimeText->GetText(), "00:00");
     EXPECT_FALSE(UI().Timer->ActiveInHierarchy());
+}
+
+TEST_F(GlassRoadLevelTest, FramesWithTheFlashAndTheTimerRunningAllocateNothing) {
+    StartDifficulty(3);
+    TapRunner();
+    WaitForStop();
+    // Warm: the flash has begun and the timer has written its text a few times.
+    StepSeconds(0.3);
+    ASSERT_TRUE(Panel(0, true).IsHighlighting());
+    uint64_t before = testing_support::AllocationCount();
+    Step(60);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
 }
 
 TEST(GlassRoadTimeText, IsWholeSecondsThenHundredthsCutShort) {

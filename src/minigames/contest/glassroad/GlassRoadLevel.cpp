@@ -144,16 +144,9 @@ void GlassRoadLevel::MoveToCheckPoint() {
 }
 
 void GlassRoadLevel::MoveToCheckPointEnd() {
-    m_isMoving = false;
-    // A hop still under way when the time ran out no longer counts.
-    if (!LevelContext::IsPlaying()) return;
-    LevelContext::PlaySound("Glass_Land");
-    if (IsComplete()) {
-        if (m_people) m_people->Finish();
-        if (MiniGame) MiniGame->Succ();
-    } else {
-        HightLight();
-    }
+    MoveEnd();
+    // Arriving part-way, the rows still ahead light up again.
+    if (LevelContext::IsPlaying() && !IsComplete()) HightLight();
 }
 
 void GlassRoadLevel::MoveToGlass(Glass& glass) {
@@ -174,6 +167,7 @@ void GlassRoadLevel::MoveToGlass(Glass& glass) {
 
 void GlassRoadLevel::MoveEnd() {
     m_isMoving = false;
+    // A hop still under way when the time ran out no longer counts.
     if (!LevelContext::IsPlaying()) return;
     LevelContext::PlaySound("Glass_Land");
     if (IsComplete()) {
