@@ -7,6 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "GlassRoadFixture.h"
+#include "analytics/GAWrapper.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/Game.h"
 #include "foundation/User.h"
+#include "gameflow/LevelContext.h"
+#include "platform/analytics/AnalyticsService.h"
 
 class GlassRoadLevelTest : public GlassRoadFixture {};
 
@@ -141,6 +144,26 @@ TEST_F(GlassRoadLevelTest, FramesWithTheFlashAndTheTimerRunningAllocateNothing) 
     uint64_t before = testing_support::AllocationCount();
     Step(60);
     EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+}
+
+TEST_F(GlassRoadLevelTest, PlayersOfGroupBSeeTheFlashForTwoSeconds) {
+    StartDifficulty(1);
+    const float groupA = Level()->LeftGlasses[0]->HighlightDura;
+    EXPECT_FLOAT_EQ(groupA, 1.5f);
+    // The analytics service keeps the group under "ABTest"; the level made after it reads it.
+    engine::Prefs::Get().SetInt("ABTest", 1);
+    Engine().CreateGameObject("GAWrapper")->AddComponent<GAWrapper>();
+    ASSERT_TRUE(LevelContext::ABTestB());
+    GamePlay::Instance->Restart();
+    ASSERT_TRUE(StepUntil([] { return GamePlay::Instance->IsStageReady; }, 5));
+    for (Glass* g : Level()->LeftGlasses) EXPECT_FLOAT_EQ(g->HighlightDura, 2.f);
+    for (Glass* g : Level()->RightGlasses) EXPECT_FLOAT_EQ(g->HighlightDura, 2.f);
+    TapRunner();
+    StepSeconds(2.0);
+    EXPECT_TRUE(Panel(0, true).IsHighlighting());
+    StepSeconds(0.3);
+    EXPECT_FALSE(Panel(0, true).IsHighlighting());
+    platform::AnalyticsService::ResetForTests();
 }
 
 TEST(GlassRoadTimeText, IsWholeSecondsThenHundredthsCutShort) {
