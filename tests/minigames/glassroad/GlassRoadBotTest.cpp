@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GlassRoadFixture.h"
+#include "TapInput.h"
 #include "engine/animation/Animator.h"
 
 class GlassRoadBotTest : public GlassRoadFixture {
@@ -46,4 +47,18 @@ TEST_F(GlassRoadBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
                 wins, played);
     EXPECT_GE(wins, played * 60 / 100);
     EXPECT_LE(wins, played * 95 / 100);
+}
+
+TEST_F(GlassRoadBotTest, ATapAScreenSwallowedIsMadeAgain) {
+    // A raycast target over the whole screen takes the bot's first taps, as a screen left over the
+    // level would; once it is gone the bot's next tap starts the game and it plays on.
+    StartDifficulty(1, 4);
+    engine::GameObject* cover = CoverScreen(Engine());
+    StartBot(1, 4);
+    StepSeconds(3);
+    EXPECT_FALSE(Game()->IsStarted());
+    Engine().Destroy(cover);
+    EXPECT_TRUE(StepUntil([&] { return Game()->IsStarted(); }, 3)) << "tapped again";
+    ASSERT_TRUE(StepUntilDecided(60));
+    EXPECT_TRUE(Outcome().won) << "a careful player with nothing forgotten";
 }
