@@ -30,12 +30,22 @@ TEST_F(GlassRoadBotTest, AtSkillZeroItStepsOnTheGlassThatDidNotFlash) {
         }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers a frame costs some twenty times as much: ten seeds, each on one of the levels.
+constexpr bool kEveryLevelOfEverySeed = false;
+constexpr uint32_t kSeeds = 10;
+#else
+constexpr bool kEveryLevelOfEverySeed = true;
+constexpr uint32_t kSeeds = 20;
+#endif
+
 TEST_F(GlassRoadBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
     int wins = 0, played = 0;
     std::string record;
     for (int difficulty : {1, 2, 3}) {
         record += difficulty > 1 ? " " : "";
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
+        for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            if (!kEveryLevelOfEverySeed && int((seed - 1) % 3) + 1 != difficulty) continue;
             bool won = PlayWithBot(difficulty, 0.9f, seed);
             wins += won ? 1 : 0;
             ++played;
@@ -43,8 +53,8 @@ TEST_F(GlassRoadBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
         }
     }
     RecordProperty("record", record);
-    std::printf("glass road bot at skill 0.9, levels 1-3, seeds 1-20: %s (%d of %d won)\n", record.c_str(),
-                wins, played);
+    std::printf("glass road bot at skill 0.9, levels 1-3, seeds 1-%u: %s (%d of %d won)\n", kSeeds,
+                record.c_str(), wins, played);
     EXPECT_GE(wins, played * 60 / 100);
     EXPECT_LE(wins, played * 95 / 100);
 }
