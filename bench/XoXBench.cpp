@@ -40,6 +40,7 @@ void BM_LevelFrame(benchmark::State& state, const char* templatePath) {
     MiniGameWorld::Press(at);
     world.Step();
     MiniGameWorld::Release(at);
+    world.Step();
     // The rival draws at the same time, on a corner.
     level.OpponentHand->StartDraw(*level.Cells[0]);
     for (int i = 0; i < 120 && !level.PlayerHand->Painter->IsEnabled(); ++i) world.Step();
