@@ -118,7 +118,8 @@ void XoXBot::Tick(Level& level) {
         m_atTable = true;
 
     if (!Reaction().Planned()) {
-        const bool shown = ShownButton("X") && ShownButton("O");
+        // The buttons are looked for only until the game has moved to the table.
+        const bool shown = !m_atTable && ShownButton("X") && ShownButton("O");
         // A choice that did not take leaves the buttons standing: choose again.
         if (m_chose && shown && now - m_choseAt > TapCheckDura) m_chose = false;
         if (!m_chose && shown)
