@@ -135,4 +135,8 @@ void ReadStruct(const TypeInfo& info, void* owner, const nlohmann::json& v, Fiel
     }
 }
 
+void CopyStruct(const TypeInfo& info, const void* src, void* dst, const RemapTable& remap) {
+    for (const FieldInfo& f : info.fields) f.copy(src, dst, remap);
+}
+
 }  // namespace engine

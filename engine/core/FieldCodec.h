@@ -62,6 +62,9 @@ std::string EnumValuesText(std::type_index type);
 
 // Reads a registered struct type's fields from a JSON object.
 void ReadStruct(const TypeInfo& info, void* owner, const nlohmann::json& v, FieldReader& reader);
+// Copies a registered struct type's fields one by one, so that references inside it (a list of
+// colliders in a record) point into the copied tree as a component's own would.
+void CopyStruct(const TypeInfo& info, const void* src, void* dst, const RemapTable& remap);
 const TypeInfo* FindStructType(std::type_index type);
 
 std::string JsonTypeName(const nlohmann::json& v);
@@ -289,7 +292,10 @@ struct FieldCodec<
         if (!info) throw FieldError("the field's type is not registered for content");
         ReadStruct(*info, &out, v, r);
     }
-    static void Copy(const T& src, T& dst, const RemapTable&) { dst = src; }
+    static void Copy(const T& src, T& dst, const RemapTable& remap) {
+        dst = src;
+        if (const TypeInfo* info = FindStructType(typeid(T))) CopyStruct(*info, &src, &dst, remap);
+    }
 };
 
 template <typename T>

@@ -60,12 +60,13 @@ class OneGameWindow {
         ASSERT_EQ(out.height, 960);
     }
 
-    // The outcome lines of a headless bot run of `levels` levels. A bot that cannot get through would
-    // play on for ever: the run is cut after two minutes.
-    std::string PlayHeadless(int levels, int seed) {
+    // The outcome lines of a headless bot run of `levels` levels; extra is more of the command line
+    // ("--bot-skill 0"). A bot that cannot get through would play on for ever: the run is cut after
+    // two minutes.
+    std::string PlayHeadless(int levels, int seed, const std::string& extra = "") {
         std::string cmd = std::string("timeout 120 '") + GAMENIGHT_BINARY +
                           "' --headless --autoplay --levels " + std::to_string(levels) + " --seed " +
-                          std::to_string(seed) + " --content-dir '" + ContentDir().string() +
+                          std::to_string(seed) + " " + extra + " --content-dir '" + ContentDir().string() +
                           "' --data-dir '" + (m_dir / ("run" + std::to_string(m_runs++))).string() +
                           "' 2>/dev/null";
         std::string lines;

@@ -60,6 +60,21 @@ ENGINE_REGISTER_TYPE(Row, void, "TestRow") {
 }
 ENGINE_REGISTER_TYPE(Table, void, "TestTable") { type.Field("Rows", &Table::Rows); }
 
+// Records that refer to objects of their template (the winning lines of a board, say).
+struct Link {
+    std::string Name;
+    std::vector<Runner*> Members;
+};
+class Links : public engine::Component {
+public:
+    std::vector<Link> List;
+};
+ENGINE_REGISTER_TYPE(Link, void, "TestLink") {
+    type.Field("Name", &Link::Name);
+    type.Field("Members", &Link::Members);
+}
+ENGINE_REGISTER_TYPE(Links, void, "TestLinks") { type.Field("List", &Links::List); }
+
 class ContentTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -114,6 +129,21 @@ TEST_F(ContentTest, InstantiatingALiveObjectCopiesFieldsAndRemapsInternalReferen
     EXPECT_NE(c1->Buddy, p1->Buddy);
     EXPECT_EQ(c1->Buddy->GetGameObject().GetTransform().Parent(), &copy->GetTransform());
     EXPECT_EQ(copy->GetTransform().LocalPosition(), engine::Vector3(0));  // keeps the local pose
+}
+
+TEST_F(ContentTest, ReferencesInsideRecordsPointAtTheCopy) {
+    WriteContent("Level/Linked", R"({
+  "name": "Linked",
+  "components": [{"type": "TestLinks", "List": [{"Name": "pair", "Members": ["A", "B"]}]}],
+  "children": [{"name": "A", "components": [{"type": "TestRunner"}]},
+               {"name": "B", "components": [{"type": "TestRunner"}]}]
+})");
+    engine::GameObject* copy = engine->Instantiate(*C().LoadTemplate("Level/Linked"));
+    const Link& link = copy->GetComponent<Links>()->List.at(0);
+    EXPECT_EQ(link.Name, "pair");
+    ASSERT_EQ(link.Members.size(), 2u);
+    EXPECT_EQ(link.Members[0], copy->GetTransform().Find("A")->GetGameObject().GetComponent<Runner>());
+    EXPECT_EQ(link.Members[1], copy->GetTransform().Find("B")->GetGameObject().GetComponent<Runner>());
 }
 
 TEST_F(ContentTest, MissingFilesAreEmptyResultsNotErrors) {
