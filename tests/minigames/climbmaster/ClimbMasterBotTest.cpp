@@ -33,7 +33,8 @@ TEST_F(ClimbMasterBotTest, AtDefaultSkillItWinsMostClimbsButNotAll) {
     std::string record;
     for (int n = 1; n <= 3; ++n) {
         for (uint32_t seed = 1; seed <= 20; ++seed) {
-            bool won = PlayWithBot(Template(n), 0.9f, seed);
+            // Each wall with its own draws: the walls share their lower stones.
+            bool won = PlayWithBot(Template(n), 0.9f, seed + 20 * uint32_t(n - 1));
             wins += won ? 1 : 0;
             ++plays;
             record += won ? 'W' : 'L';

@@ -30,8 +30,8 @@ class ClimbMasterBot : public LevelBot {
     // Where it presses: the middle of the screen's lower half, clear of the game screen's buttons.
     static engine::Vector2 TouchPoint();
     // One standard deviation of its hold and of its stab timing, in seconds, at a skill.
-    static float HoldError(float skill) { return 0.02f + 0.15f * (1.f - skill); }
-    static float TapError(float skill) { return 0.02f + 0.12f * (1.f - skill); }
+    static float HoldError(float skill) { return 0.03f + 0.2f * (1.f - skill); }
+    static float TapError(float skill) { return 0.03f + 0.25f * (1.f - skill); }
 
     // The flight as the bot pictures it, frame by frame: the grip's height, its speed for the next
     // frame and how far the spear stands out. Stabbing after `wait` frames, where the ray meets the
