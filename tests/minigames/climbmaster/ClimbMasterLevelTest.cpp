@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "AllocationCounter.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -226,4 +227,23 @@ TEST_F(ClimbMasterLevelTest, AStoneOnTheFinishLineDropsTheClimberInsteadOfHoldin
     EXPECT_FALSE(level->IsFinishMove());
     ASSERT_TRUE(StepUntilDecided(10)) << "the climber must not hang at the finish with every press ignored";
     EXPECT_FALSE(Outcome().won);
+}
+
+TEST_F(ClimbMasterLevelTest, ChargingAndFlyingFramesAllocateNothingInSteadyState) {
+    // A launch so slow and a fall so gentle that the climber stays in the air, legs flailing.
+    level->MinClimbSpeed = level->MaxClimbSpeed = 0.0001f;
+    level->Gravity = -0.001f;
+    level->MinFallSpeed = -0.0001f;
+    Press(Finger());
+    StepSeconds(1.2);
+    uint64_t before = testing_support::AllocationCount();
+    StepSeconds(0.5);  // quivering at full charge
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    Release(Finger());
+    StepSeconds(1.5);
+    ASSERT_TRUE(level->IsJumping());
+    ASSERT_LT(level->ClimbSpeed(), 0);
+    before = testing_support::AllocationCount();
+    StepSeconds(1);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
 }
