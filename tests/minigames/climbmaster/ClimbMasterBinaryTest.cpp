@@ -53,7 +53,7 @@ TEST_F(ClimbMasterBinaryTest, MidClimbShowsTheWallStonesClimberSpearAndHeight) {
     int stones = pic.Count(0, 0, w - 1, h - 1, StoneGrey);
     int suit = pic.Count(0, 0, w - 1, h - 1, Suit);
     int spear = pic.Count(0, 0, w - 1, h - 1, Spear);
-    int height = pic.Count(w / 3, 200, 2 * w / 3, 280, Yellow);
+    int height = pic.Count(w / 2, 140, w - 1, 200, Yellow);
     std::printf("mid-climb: wall %d, stones %d, suit %d, spear %d, height %d\n", wall, stones, suit, spear, height);
     EXPECT_GT(wall, w * h / 5) << "the wall does not fill the view";
     EXPECT_GT(stones, 2000) << "no stones on the wall";

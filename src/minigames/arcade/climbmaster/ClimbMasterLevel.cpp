@@ -309,13 +309,15 @@ void ClimbMasterLevel::Pose() {
 void ClimbMasterLevel::ShowHeight() {
     float climbed = Pivot ? Pivot->GetTransform().Position().y - m_startY : 0.f;
     float goal = m_finishY - m_startY;
-    int shown = std::max(0, int(std::floor(climbed)));
+    // Once over the line the climb is whole, whatever the grip's last frame crossed by.
+    if (m_isFinish) climbed = std::max(climbed, goal);
+    int shown = std::max(0, int(std::floor(climbed + 1e-3f)));
     if (goal > 0 && LevelContext::IsPlaying())
         LevelContext::Progress(engine::Mathf::Clamp01(climbed / goal));
     if (!HeightText || shown == m_shownHeight) return;
     m_shownHeight = shown;
     char text[32];
-    std::snprintf(text, sizeof text, "%d / %d m", shown, std::max(0, int(std::ceil(goal))));
+    std::snprintf(text, sizeof text, "%d / %d m", shown, std::max(0, int(std::lround(goal))));
     HeightText->SetText(text);
 }
 
