@@ -37,8 +37,9 @@ TEST_F(ClimbMasterBinaryTest, TheBotClimbsEveryWallThroughTheGamesScreens) {
     for (int seed : {1, 2}) {
         std::string lines = m_game.PlayHeadless(3, seed);
         for (int n = 1; n <= 3; ++n)
-            EXPECT_NE(lines.find("level " + std::to_string(n) + " ClimbMaster/Level_" + std::to_string(n) + ": "),
-                      std::string::npos)
+            EXPECT_NE(
+                lines.find("level " + std::to_string(n) + " ClimbMaster/Level_" + std::to_string(n) + ": "),
+                std::string::npos)
                 << "seed " << seed << "\n"
                 << lines;
     }
@@ -54,7 +55,8 @@ TEST_F(ClimbMasterBinaryTest, MidClimbShowsTheWallStonesClimberSpearAndHeight) {
     int suit = pic.Count(0, 0, w - 1, h - 1, Suit);
     int spear = pic.Count(0, 0, w - 1, h - 1, Spear);
     int height = pic.Count(w / 2, 140, w - 1, 200, Yellow);
-    std::printf("mid-climb: wall %d, stones %d, suit %d, spear %d, height %d\n", wall, stones, suit, spear, height);
+    std::printf("mid-climb: wall %d, stones %d, suit %d, spear %d, height %d\n", wall, stones, suit, spear,
+                height);
     EXPECT_GT(wall, w * h / 5) << "the wall does not fill the view";
     EXPECT_GT(stones, 2000) << "no stones on the wall";
     EXPECT_GT(suit, 1500) << "no climber in green";

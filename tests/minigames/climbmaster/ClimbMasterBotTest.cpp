@@ -42,8 +42,8 @@ TEST_F(ClimbMasterBotTest, AtDefaultSkillItWinsMostClimbsButNotAll) {
         record += ' ';
     }
     RecordProperty("record", record);
-    std::printf("climb master bot at skill 0.9, walls 1-3, seeds 1-20: %s(%d of %d won)\n", record.c_str(), wins,
-                plays);
+    std::printf("climb master bot at skill 0.9, walls 1-3, seeds 1-20: %s(%d of %d won)\n", record.c_str(),
+                wins, plays);
     EXPECT_GE(wins, plays * 60 / 100);
     EXPECT_LE(wins, plays * 95 / 100);
 }

@@ -51,8 +51,9 @@ TEST_F(ClimbPeopleTest, JumpAndFallKickTheUpperLegsInTheirForceModes) {
         engine::ForceMode mode;
         float dv;
     };
-    for (Case c : {Case{engine::ForceMode::Force, 4 / 2.f * step}, Case{engine::ForceMode::Acceleration, 4 * step},
-                   Case{engine::ForceMode::Impulse, 4 / 2.f}, Case{engine::ForceMode::VelocityChange, 4}}) {
+    for (Case c :
+         {Case{engine::ForceMode::Force, 4 / 2.f * step}, Case{engine::ForceMode::Acceleration, 4 * step},
+          Case{engine::ForceMode::Impulse, 4 / 2.f}, Case{engine::ForceMode::VelocityChange, 4}}) {
         SCOPED_TRACE(int(c.mode));
         leg->SetVelocity({0, 0, 0});
         people->JumpForceMode = c.mode;

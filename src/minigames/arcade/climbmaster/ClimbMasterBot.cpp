@@ -88,13 +88,15 @@ bool ClimbMasterBot::Predict(const ClimbMasterLevel& level, Flight f, int wait, 
 
 void ClimbMasterBot::SeeStones(float x) {
     m_stones.clear();
-    for (const engine::Renderer* r : m_level->GetGameObject().GetComponentsInChildren<engine::Renderer>(false)) {
+    for (const engine::Renderer* r :
+         m_level->GetGameObject().GetComponentsInChildren<engine::Renderer>(false)) {
         const engine::GameObject& go = r->GetGameObject();
         if (!(m_level->StoneMask & (1u << go.GetLayer())) || !r->IsVisible()) continue;
         const engine::Transform& tr = go.GetTransform();
         engine::Vector3 half = r->Size * tr.LossyScale() * 0.5f;
         engine::Vector3 c = tr.Position();
-        if (std::fabs(x - c.x) <= std::fabs(half.x)) m_stones.push_back({c.y - std::fabs(half.y), c.y + std::fabs(half.y)});
+        if (std::fabs(x - c.x) <= std::fabs(half.x))
+            m_stones.push_back({c.y - std::fabs(half.y), c.y + std::fabs(half.y)});
     }
 }
 
@@ -199,10 +201,12 @@ void ClimbMasterBot::Hanging(double now, float dt) {
     float bestScore = -1e9f;
     float charge = 0;
     for (int h = 1; h <= MaxHoldFrames; ++h) {
-        if (charge < level.ChargeShakeFill - ClimbMasterLevel::ChargeEpsilon) charge = engine::Mathf::MoveTowards(charge, 1.f, level.ChargeSpeed * dt);
+        if (charge < level.ChargeShakeFill - ClimbMasterLevel::ChargeEpsilon)
+            charge = engine::Mathf::MoveTowards(charge, 1.f, level.ChargeSpeed * dt);
         float c = charge >= level.ChargeShakeFill - ClimbMasterLevel::ChargeEpsilon ? 1.f : charge;
         float v = level.MinClimbSpeed + (level.MaxClimbSpeed - level.MinClimbSpeed) * c;
-        Flight f{grip.y + v * dt, NextSpeed(t, v, dt), engine::Mathf::MoveTowards(0.f, t.outDist, t.out * dt)};
+        Flight f{grip.y + v * dt, NextSpeed(t, v, dt),
+                 engine::Mathf::MoveTowards(0.f, t.outDist, t.out * dt)};
         float holdY = 0;
         bool robust = false;
         int k = ChooseStab(f, dt, holdY, robust);

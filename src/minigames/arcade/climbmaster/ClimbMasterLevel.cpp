@@ -47,8 +47,10 @@ ENGINE_REGISTER_TYPE(ClimbMasterLevel, Level, "ClimbMasterLevel") {
     type.Field("ChargeShakeSpeed", &ClimbMasterLevel::ChargeShakeSpeed, FieldRange::Size());
     type.Field("MinClimbSpeed", &ClimbMasterLevel::MinClimbSpeed, FieldRange::Size());
     type.Field("MaxClimbSpeed", &ClimbMasterLevel::MaxClimbSpeed, FieldRange::Size());
-    type.Field("Gravity", &ClimbMasterLevel::Gravity, FieldRange::Between(-1000, 0, "a downward acceleration"));
-    type.Field("MinFallSpeed", &ClimbMasterLevel::MinFallSpeed, FieldRange::Between(-1000, 0, "a downward speed"));
+    type.Field("Gravity", &ClimbMasterLevel::Gravity,
+               FieldRange::Between(-1000, 0, "a downward acceleration"));
+    type.Field("MinFallSpeed", &ClimbMasterLevel::MinFallSpeed,
+               FieldRange::Between(-1000, 0, "a downward speed"));
     type.Field("CameraMinY", &ClimbMasterLevel::CameraMinY);
     type.Field("FailY", &ClimbMasterLevel::FailY);
     type.Field("SpearMoveOutDist", &ClimbMasterLevel::SpearMoveOutDist, FieldRange::Size());
@@ -229,8 +231,8 @@ void ClimbMasterLevel::AimAndFly(float dt) {
         if (y == rest) SpearArrived();
         return;
     }
-    SetSpearLocalY(engine::Mathf::MoveTowards(SpearLocalY(), m_spearLocalY + SpearMoveOutDist,
-                                              SpearMoveOutSpeed * dt));
+    SetSpearLocalY(
+        engine::Mathf::MoveTowards(SpearLocalY(), m_spearLocalY + SpearMoveOutDist, SpearMoveOutSpeed * dt));
     if (InFallPose())
         m_spearShape = engine::Mathf::MoveTowards(m_spearShape, MaxFallSpearShape, FailSpearShapeSpeed * dt);
     else
@@ -312,8 +314,7 @@ void ClimbMasterLevel::ShowHeight() {
     // Once over the line the climb is whole, whatever the grip's last frame crossed by.
     if (m_isFinish) climbed = std::max(climbed, goal);
     int shown = std::max(0, int(std::floor(climbed + 1e-3f)));
-    if (goal > 0 && LevelContext::IsPlaying())
-        LevelContext::Progress(engine::Mathf::Clamp01(climbed / goal));
+    if (goal > 0 && LevelContext::IsPlaying()) LevelContext::Progress(engine::Mathf::Clamp01(climbed / goal));
     if (!HeightText || shown == m_shownHeight) return;
     m_shownHeight = shown;
     char text[32];
