@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -110,8 +111,9 @@ int ClimbMasterBot::ChooseStab(const Flight& start, float dt, float& holdY, bool
     const ClimbMasterLevel& level = *m_level;
     Tuning t = TuningOf(level);
     bool wrong = Settings().skill <= 0;
-    float finishY = level.FinishY();
-    float water = level.FailY - level.PeopleOffset.y;
+    float finishY = level.FinishLine ? level.FinishLine->GetTransform().Position().y + level.FinishCheckOffset
+                                     : std::numeric_limits<float>::max();
+    float water = level.FailY - m_hang;
     // Heights where the stab lands for each wait, and whether they are clear.
     std::array<Arrival, MaxWaitFrames> arrivals;
     std::array<signed char, MaxWaitFrames> ok{};
@@ -133,10 +135,10 @@ int ClimbMasterBot::ChooseStab(const Flight& start, float dt, float& holdY, bool
     for (int k = 0; k < count; ++k) {
         if (!ok[size_t(k)]) continue;
         if (fallback < 0 || arrivals[size_t(k)].holdY > arrivals[size_t(fallback)].holdY) fallback = k;
-        bool robust = true;
+        bool steady = true;
         for (int j = std::max(0, k - TimingSlack); j <= std::min(count - 1, k + TimingSlack); ++j)
-            robust = robust && ok[size_t(j)];
-        if (robust && (best < 0 || arrivals[size_t(k)].holdY > arrivals[size_t(best)].holdY)) best = k;
+            steady = steady && ok[size_t(j)];
+        if (steady && (best < 0 || arrivals[size_t(k)].holdY > arrivals[size_t(best)].holdY)) best = k;
     }
     robust = best >= 0;
     if (best < 0) best = fallback;
@@ -154,21 +156,25 @@ void ClimbMasterBot::Tick(Level& level) {
     float dt = engine::Time::DeltaTime();
     if (dt <= 0) return;
     float y = m_level->Pivot->GetTransform().Position().y;
-    float out = m_level->Spear->GetTransform().LocalPosition().y - m_level->SpearRestY();
+    float spearY = m_level->Spear->GetTransform().LocalPosition().y;
     if (!m_seen) {
+        // The spear stands at rest and the climber hangs under it before the first press.
         m_seen = true;
+        m_restY = spearY;
+        m_hang = m_level->People ? m_level->People->GetTransform().Position().y - y : 0.f;
         m_lastY = y;
-        m_lastOut = out;
+        m_lastOut = 0;
         return;
     }
+    float out = spearY - m_restY;
     bool moving = y != m_lastY;
     bool stabbing = out < m_lastOut - 1e-6f;
     m_usedSpeed = (y - m_lastY) / dt;
     m_lastY = y;
     m_lastOut = out;
     if (Finger(PointerId).Busy()) return;
-    // The spear driven home at the finish: nothing more to do.
-    if (out < -0.5f) return;
+    // The spear driven deeper than ever at the finish: nothing more to do.
+    if (out < -1e-3f) return;
     if (m_awaitLaunch) {
         if (!moving && now - m_holdEnd < 0.5) return;
         m_awaitLaunch = false;

@@ -63,6 +63,8 @@ class ClimbMasterBot : public LevelBot {
     ClimbMasterLevel* m_level = nullptr;
     std::vector<Span> m_stones;
     bool m_seen = false;
+    float m_restY = 0;  // the spear's height in its grip at rest
+    float m_hang = 0;   // the climber's height below the grip
     float m_lastY = 0, m_lastOut = 0;
     float m_usedSpeed = 0;  // the grip's speed over the last frame
     bool m_awaitLaunch = false;
