@@ -177,6 +177,9 @@ TEST_F(ClimbMasterLevelTest, FallingIntoTheWaterSplashesAndLosesOneSecondLaterCa
     }
     ASSERT_TRUE(level->IsFailing());
     EXPECT_TRUE(level->SplashParticle->IsPlaying());
+    // Dropping with the charge spent, the spear bends up towards its falling shape.
+    EXPECT_GT(level->SpearShape(), 0.1f);
+    EXPECT_LE(level->SpearShape(), level->MaxFallSpearShape);
     double failed = Now();
     float y = GripY();
     ASSERT_TRUE(StepUntilDecided(2));
