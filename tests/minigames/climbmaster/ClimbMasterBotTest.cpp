@@ -1,0 +1,49 @@
+// The climb master bot plays every wall through presses of the touch area only; at the default
+// skill it wins most climbs but not all, at skill 0 it stabs into stones and wins none.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "minigames/MiniGameFixture.h"
+#include "minigames/arcade/climbmaster/ClimbMasterLevel.h"
+
+class ClimbMasterBotTest : public MiniGameFixture {
+  protected:
+    bool PlayWithBot(const std::string& level, float skill, uint32_t seed) {
+        StartLevel(level, seed);
+        StartBot(skill, seed);
+        EXPECT_TRUE(StepUntilDecided(120)) << level << " seed " << seed;
+        return Decided() && Outcome().won;
+    }
+    static std::string Template(int n) { return "Level/ClimbMaster/Level_" + std::to_string(n); }
+};
+
+TEST_F(ClimbMasterBotTest, AtSkillZeroItStabsIntoStonesAndLoses) {
+    for (int n = 1; n <= 3; ++n)
+        for (uint32_t seed = 1; seed <= 5; ++seed) {
+            EXPECT_FALSE(PlayWithBot(Template(n), 0, seed)) << n << " seed " << seed;
+            EXPECT_GT(LevelAs<ClimbMasterLevel>()->LastErrorTime(), 0) << "it lost without hitting a stone";
+        }
+}
+
+TEST_F(ClimbMasterBotTest, AtDefaultSkillItWinsMostClimbsButNotAll) {
+    int wins = 0, plays = 0;
+    std::string record;
+    for (int n = 1; n <= 3; ++n) {
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            // Each wall with its own draws: the walls share their lower stones.
+            bool won = PlayWithBot(Template(n), 0.9f, seed + 20 * uint32_t(n - 1));
+            wins += won ? 1 : 0;
+            ++plays;
+            record += won ? 'W' : 'L';
+        }
+        record += ' ';
+    }
+    RecordProperty("record", record);
+    std::printf("climb master bot at skill 0.9, walls 1-3, seeds 1-20: %s(%d of %d won)\n", record.c_str(),
+                wins, plays);
+    EXPECT_GE(wins, plays * 60 / 100);
+    EXPECT_LE(wins, plays * 95 / 100);
+}
