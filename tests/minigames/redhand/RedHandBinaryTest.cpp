@@ -1,6 +1,6 @@
 // Red hand in the real binary, on a table of red hand levels only (a copy of the content), played by
 // its bot: headless, whole games through the game's own screens; and in the window under SDL's
-// offscreen driver, screenshots in the middle of a game, where a player must see both pairs of
+// offscreen driver, a screenshot in the middle of a game, where a player must see both pairs of
 // hands, both rows of hearts and the warning of a slap coming.
 
 #include <gtest/gtest.h>
@@ -38,23 +38,24 @@ TEST_F(RedHandBinaryTest, TheBotPlaysEveryLevelThroughTheGamesScreens) {
 }
 
 TEST_F(RedHandBinaryTest, MidGameShowsBothPairsOfHandsBothRowsOfHeartsAndTheWarning) {
-    // Frame 260: the start pressed (about 0.5 s), the opponent's wait of 2.25 s over, its warning up.
+    // At skill 0 the bot presses start and never dodges: at frame 200 (3.3 s) the opponent's first
+    // slap is coming, with its warning up.
     Picture pic;
-    m_game.Shoot(260, "--autoplay --seed 3", pic);
+    m_game.Shoot(200, "--autoplay --bot-skill 0 --seed 3", pic);
     if (IsSkipped() || HasFatalFailure()) return;
     const int w = pic.width, h = pic.height;
     int rivalHands = pic.Count(0, h / 5, w - 1, h / 2, Skin);
     int playerHands = pic.Count(0, h / 2, w - 1, 4 * h / 5, Skin);
-    int rivalHearts = pic.Count(0, 0, w - 1, h / 4, HeartRed);
-    int playerHearts = pic.Count(0, 3 * h / 4, w - 1, h - 1, HeartRed);
-    int warning = pic.Count(0, h / 2, w - 1, h - 1, Pink);
+    int rivalHearts = pic.Count(w / 4, 0, 3 * w / 4, h / 8, HeartRed);
+    int playerHearts = pic.Count(w / 3, 5 * h / 6, w - 1, 19 * h / 20, HeartRed);
+    int warning = pic.Count(0, 2 * h / 3, w - 1, 5 * h / 6, Pink);
     std::printf("hands %d / %d, hearts %d / %d, warning %d\n", rivalHands, playerHands, rivalHearts, playerHearts,
                 warning);
-    EXPECT_GT(rivalHands, 2000) << "no rival hands in the upper half";
-    EXPECT_GT(playerHands, 2000) << "no player hands below the middle";
-    EXPECT_GT(rivalHearts, 400) << "no rival hearts at the top";
-    EXPECT_GT(playerHearts, 400) << "no player hearts at the bottom";
-    EXPECT_GT(warning, 8000) << "no warning of the slap";
+    EXPECT_GT(rivalHands, 8000) << "no rival hands in the upper half";
+    EXPECT_GT(playerHands, 8000) << "no player hands below the middle";
+    EXPECT_GT(rivalHearts, 2000) << "no rival hearts at the top, between the buttons";
+    EXPECT_GT(playerHearts, 2000) << "no player hearts at the bottom";
+    EXPECT_GT(warning, 20000) << "no warning of the slap";
 }
 
 }  // namespace

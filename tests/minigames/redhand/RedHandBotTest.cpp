@@ -62,8 +62,17 @@ TEST_F(RedHandBotTest, PressesStartAfterAMomentAndDodgesOnlyOnceWarned) {
     EXPECT_EQ(PlayerHands(), "HandUpIIdle");
     ASSERT_TRUE(StepUntil([this] { return PlayerHands() == "HandBack"; }, 1));
     // A person's reaction, then the swipe.
-    EXPECT_GE(Now() - warned, 0.15);
+    EXPECT_GE(Now() - warned, 0.2);
     EXPECT_EQ(Game().playerLife, 3);
+
+    // Attacking, it slaps a reaction after it sees the rival's hands low, inside the hit window.
+    ASSERT_TRUE(StepUntilAttacking());
+    double attack = Now();
+    ASSERT_TRUE(StepUntil([this] { return PlayerHands() == "HandSlap"; }, 2));
+    EXPECT_GE(Now() - attack, 0.2);
+    EXPECT_LT(Now() - attack, Game().HitWindowDura);
+    StepSeconds(0.5);
+    EXPECT_EQ(Game().enemyLife, 2);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class RedHandBot : public LevelBot {
     // Seconds from seeing the warning, or the hands come within reach, to the finger moving (a
     // moment longer than a tap on a light: the hand must set off in the right direction), and the
     // lapses of a less careful player.
-    static constexpr ReactionTimes Reacting{0.2f, 0.45f, 1.6f, 0.4f, 1.2f};
+    static constexpr ReactionTimes Reacting{0.2f, 0.45f, 2.f, 0.4f, 1.2f};
     // Seconds within which a swipe must close its window.
     static constexpr float SwipeCheckDura = 0.5f;
     // A swipe's length as a fraction of the screen height, and its duration.
