@@ -33,7 +33,7 @@ void BM_LevelFrame(benchmark::State& state, const char* templatePath) {
         MiniGameWorld::Release(area + engine::Vector2(0, dy));
         world.Step();
     };
-    int frames = 0;
+    int frames = 0, slaps = 0;
     for (auto _ : state) {
         // The player attacks for ever: a dodge gives the attack, every slap in a hit window lands,
         // and the rival's lives are topped up so that the game never ends.
@@ -45,12 +45,14 @@ void BM_LevelFrame(benchmark::State& state, const char* templatePath) {
             state.PauseTiming();
             game.enemyLife = RedHandGame::Lives;
             swipe(120);
+            ++slaps;
             state.ResumeTiming();
         }
         world.Step();
         ++frames;
     }
     state.counters["frames"] = frames;
+    state.counters["slaps"] = slaps;
 }
 BENCHMARK_CAPTURE(BM_LevelFrame, RedHand, Busiest)->Unit(benchmark::kMicrosecond);
 

@@ -40,7 +40,9 @@ void LifeHeart::Break(engine::GameObject& heart) {
     if (auto* anim = heart.GetComponentInChildren<engine::Animator>(true)) anim->Play("Heart_Hurt");
     if (engine::Renderer* plate = Plate(heart)) {
         engine::Tweens::Color(*plate, engine::Color(0, 0, 0, 1), 0.3f);
-        engine::Tweens::Fade(*plate, 0.5f, 0.05f).OnComplete([plate] { engine::Tweens::Fade(*plate, 1.f, 0.1f); });
+        engine::Tweens::Fade(*plate, 0.5f, 0.05f).OnComplete([plate] {
+            engine::Tweens::Fade(*plate, 1.f, 0.1f);
+        });
     }
     if (engine::Transform* effect = Child(heart, EffectChild)) effect->GetGameObject().SetActive(true);
 }

@@ -20,7 +20,8 @@ class LifeHeart {
     // Reads the local scale and position of the heart's body; leaves them as they are when it has none.
     static void RecordBody(engine::GameObject& heart, engine::Vector3& scale, engine::Vector3& position);
     // Whole again: the body at the recorded pose, the plate opaque white, the break effect hidden.
-    static void Restore(engine::GameObject& heart, const engine::Vector3& scale, const engine::Vector3& position);
+    static void Restore(engine::GameObject& heart, const engine::Vector3& scale,
+                        const engine::Vector3& position);
     // Plays "Heart_Hurt" on the heart's animator; the plate tweens to opaque black over 0.3 s while
     // its alpha dips to 0.5 in 0.05 s and comes back to 1 in 0.1 s; the break effect shows.
     static void Break(engine::GameObject& heart);

@@ -31,7 +31,8 @@ TEST_F(RedHandBinaryTest, TheBotPlaysEveryLevelThroughTheGamesScreens) {
     for (int seed : {1, 2}) {
         std::string lines = m_game.PlayHeadless(3, seed);
         for (int level = 1; level <= 3; ++level) {
-            std::string line = "level " + std::to_string(level) + " RedHand/Level_" + std::to_string(level) + ": ";
+            std::string line =
+                "level " + std::to_string(level) + " RedHand/Level_" + std::to_string(level) + ": ";
             EXPECT_NE(lines.find(line), std::string::npos) << "seed " << seed << "\n" << lines;
         }
     }
@@ -49,8 +50,8 @@ TEST_F(RedHandBinaryTest, MidGameShowsBothPairsOfHandsBothRowsOfHeartsAndTheWarn
     int rivalHearts = pic.Count(w / 4, 0, 3 * w / 4, h / 8, HeartRed);
     int playerHearts = pic.Count(w / 3, 5 * h / 6, w - 1, 19 * h / 20, HeartRed);
     int warning = pic.Count(0, 2 * h / 3, w - 1, 5 * h / 6, Pink);
-    std::printf("hands %d / %d, hearts %d / %d, warning %d\n", rivalHands, playerHands, rivalHearts, playerHearts,
-                warning);
+    std::printf("hands %d / %d, hearts %d / %d, warning %d\n", rivalHands, playerHands, rivalHearts,
+                playerHearts, warning);
     EXPECT_GT(rivalHands, 8000) << "no rival hands in the upper half";
     EXPECT_GT(playerHands, 8000) << "no player hands below the middle";
     EXPECT_GT(rivalHearts, 2000) << "no rival hearts at the top, between the buttons";

@@ -35,7 +35,8 @@ class RedHandFixture : public MiniGameFixture {
     // Where the camera shows the middle of the swipe area.
     engine::Vector2 SwipePoint() const {
         engine::Vector2 at{0};
-        EXPECT_TRUE(BotFinger::ScreenPoint(*engine::Camera::Main(), Game().dragUI->GetTransform().Position(), at));
+        EXPECT_TRUE(
+            BotFinger::ScreenPoint(*engine::Camera::Main(), Game().dragUI->GetTransform().Position(), at));
         return at;
     }
     // A finger's swipe of dy pixels (up when positive) over three frames; the game reads it when
@@ -70,7 +71,9 @@ class RedHandFixture : public MiniGameFixture {
         ASSERT_TRUE(StepUntilAttacking());
     }
 
-    static std::string State(engine::Animator* hands) { return std::string(hands->GetCurrentStateInfo().name); }
+    static std::string State(engine::Animator* hands) {
+        return std::string(hands->GetCurrentStateInfo().name);
+    }
     std::string PlayerHands() const { return State(Game().playerAnim); }
     std::string RivalHands() const { return State(Game().enemyAnim); }
     static bool Broken(engine::GameObject* heart) {

@@ -36,7 +36,8 @@ bool RedHandBot::EnemyWithinReach() const {
 void RedHandBot::Swipe(bool up, double now) {
     engine::Vector2 from{engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.45f};
     engine::Camera* camera = engine::Camera::Main();
-    if (camera && m_game->dragUI) BotFinger::ScreenPoint(*camera, m_game->dragUI->GetTransform().Position(), from);
+    if (camera && m_game->dragUI)
+        BotFinger::ScreenPoint(*camera, m_game->dragUI->GetTransform().Position(), from);
     float length = engine::Screen::Height() * SwipeLength;
     Finger(PointerId).Swipe(from, from + engine::Vector2(0, up ? length : -length), now, SwipeDura);
     m_swipe.Acted(now);
@@ -95,7 +96,8 @@ void RedHandBot::Tick(Level& level) {
     if (!swipeArea) return;
     if (*action == SwipeUp) {
         // A careful player holds off when the hands have pulled back meanwhile; a hasty one slaps.
-        if (!EnemyWithinReach() && Settings().skill > 0.f && Random().Range(0.f, 1.f) < Settings().skill) return;
+        if (!EnemyWithinReach() && Settings().skill > 0.f && Random().Range(0.f, 1.f) < Settings().skill)
+            return;
         Swipe(true, now);
     } else {
         Swipe(false, now);

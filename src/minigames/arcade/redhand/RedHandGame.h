@@ -89,8 +89,8 @@ class RedHandGame : public Level {
     engine::Routine EnemyAttack();
     engine::Routine WaitTouchBreakTime(float dura);
     // The slap lands: a life, the redness on the hand hit and a heart of the side hit.
-    engine::Routine SlapLands(int& life, std::vector<engine::GameObject*>& hearts, engine::GameObject* hurtHand,
-                              bool playerHit);
+    engine::Routine SlapLands(int& life, std::vector<engine::GameObject*>& hearts,
+                              engine::GameObject* hurtHand, bool playerHit);
     // The slap found nothing: the attack goes to the other side and the hands change places.
     engine::Routine HandOver(bool playerAttacks);
     static void Show(engine::GameObject* go, bool show);
