@@ -5,9 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/tween/Tweens.h"
 #include "gameflow/LevelContext.h"
+#include "minigames/common/LifeHeart.h"
 #include "minigames/common/SceneTouch.h"
 
 ENGINE_REGISTER_TYPE(FingerGuessGame, Level, "FingerGuessGame") {
@@ -23,15 +22,6 @@ ENGINE_REGISTER_TYPE(FingerGuessGame, Level, "FingerGuessGame") {
     type.Operation("ShowFail", &FingerGuessGame::ShowFail);
 }
 
-namespace {
-
-engine::Transform* Child(engine::GameObject& heart, size_t index) {
-    auto& children = heart.GetTransform().Children();
-    return index < children.size() ? children[index] : nullptr;
-}
-
-}  // namespace
-
 int FingerGuessGame::Compare(int a, int b) {
     if (b == (a + 1) % 3) return 1;
     if (a == (b + 1) % 3) return -1;
@@ -39,11 +29,7 @@ int FingerGuessGame::Compare(int a, int b) {
 }
 
 void FingerGuessGame::Awake() {
-    if (!playerHearts.empty())
-        if (engine::Transform* body = Child(*playerHearts[0], 2)) {
-            oldHeartScale = body->LocalScale();
-            oldHeartPos = body->LocalPosition();
-        }
+    if (!playerHearts.empty()) LifeHeart::RecordBody(*playerHearts[0], oldHeartScale, oldHeartPos);
     if (startUI) startUI->SetActive(true);
     for (size_t i = 0; i < selectUI.size(); ++i) {
         engine::GameObject* choice = selectUI[i];
@@ -76,25 +62,11 @@ void FingerGuessGame::EnableTouch(bool enable) {
 
 void FingerGuessGame::InitHeart() {
     for (auto* hearts : {&enemyHearts, &playerHearts})
-        for (engine::GameObject* heart : *hearts) {
-            if (engine::Transform* body = Child(*heart, 2)) {
-                body->SetLocalScale(oldHeartScale);
-                body->SetLocalPosition(oldHeartPos);
-            }
-            if (engine::Transform* plate = Child(*heart, 1))
-                if (auto* r = plate->GetGameObject().GetComponent<engine::Renderer>())
-                    r->SetColor(engine::Color(1, 1, 1, 1));
-        }
+        for (engine::GameObject* heart : *hearts) LifeHeart::Restore(*heart, oldHeartScale, oldHeartPos);
 }
 
 void FingerGuessGame::breakHeart(engine::GameObject& heartNode) {
-    if (auto* anim = heartNode.GetComponentInChildren<engine::Animator>(true)) anim->Play("Heart_Hurt");
-    if (engine::Transform* plate = Child(heartNode, 1))
-        if (auto* r = plate->GetGameObject().GetComponent<engine::Renderer>()) {
-            engine::Tweens::Color(*r, engine::Color(0, 0, 0, 1), 0.3f);
-            engine::Tweens::Fade(*r, 0.5f, 0.05f).OnComplete([r] { engine::Tweens::Fade(*r, 1.f, 0.1f); });
-        }
-    if (engine::Transform* effect = Child(heartNode, 0)) effect->GetGameObject().SetActive(true);
+    LifeHeart::Break(heartNode);
 }
 
 void FingerGuessGame::ShowSuccess() {
