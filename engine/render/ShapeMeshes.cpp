@@ -123,9 +123,14 @@ void ShapeMeshes::AddCylinder() {
             float theta = 2 * kPi * float(slice) / kSlices;
             Vertex(0.5f * std::cos(theta), 0.5f * sign, 0.5f * std::sin(theta), 0, sign, 0);
         }
-        for (int slice = 0; slice < kSlices; ++slice)
-            m_indices.insert(m_indices.end(),
-                             {center, center + 1 + uint32_t(slice), center + 2 + uint32_t(slice)});
+        // The same winding seen from outside on both caps: the bottom one runs the other way round.
+        for (int slice = 0; slice < kSlices; ++slice) {
+            uint32_t a = center + 1 + uint32_t(slice), b = a + 1;
+            if (sign > 0)
+                m_indices.insert(m_indices.end(), {center, a, b});
+            else
+                m_indices.insert(m_indices.end(), {center, b, a});
+        }
     }
 }
 
