@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,28 @@ class MiniGameFixture : public ::testing::Test {
     bool StepUntilDecided(double maxSeconds = 120) { return m_world->StepUntilDecided(maxSeconds); }
 
     void StartBot(float skill, uint32_t seed) { m_world->StartBot(skill, seed); }
+    // The bot's record over levels 1..levels x seeds 1..seeds, where play(level, seed) plays one and
+    // says whether it was won: printed and recorded as "WWLW... " per level, and its share of wins
+    // checked against [lowPercent, highPercent].
+    template <typename Play>
+    void ExpectBotWinShare(const char* what, int levels, uint32_t seeds, Play&& play, int lowPercent = 60,
+                           int highPercent = 95) {
+        int wins = 0, plays = 0;
+        std::string record;
+        for (int level = 1; level <= levels; ++level) {
+            for (uint32_t seed = 1; seed <= seeds; ++seed) {
+                bool won = play(level, seed);
+                wins += won ? 1 : 0;
+                ++plays;
+                record += won ? 'W' : 'L';
+            }
+            record += ' ';
+        }
+        ::testing::Test::RecordProperty("record", record);
+        std::printf("%s: %s(%d of %d won)\n", what, record.c_str(), wins, plays);
+        EXPECT_GE(wins, plays * lowPercent / 100) << record;
+        EXPECT_LE(wins, plays * highPercent / 100) << record;
+    }
 
     static void Press(const engine::Vector2& at, int pointer = 0) { MiniGameWorld::Press(at, pointer); }
     static void Move(const engine::Vector2& at, int pointer = 0) { MiniGameWorld::Move(at, pointer); }

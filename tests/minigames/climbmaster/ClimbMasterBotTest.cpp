@@ -29,21 +29,9 @@ TEST_F(ClimbMasterBotTest, AtSkillZeroItStabsIntoStonesAndLoses) {
 }
 
 TEST_F(ClimbMasterBotTest, AtDefaultSkillItWinsMostClimbsButNotAll) {
-    int wins = 0, plays = 0;
-    std::string record;
-    for (int n = 1; n <= 3; ++n) {
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
-            // Each wall with its own draws: the walls share their lower stones.
-            bool won = PlayWithBot(Template(n), 0.9f, seed + 20 * uint32_t(n - 1));
-            wins += won ? 1 : 0;
-            ++plays;
-            record += won ? 'W' : 'L';
-        }
-        record += ' ';
-    }
-    RecordProperty("record", record);
-    std::printf("climb master bot at skill 0.9, walls 1-3, seeds 1-20: %s(%d of %d won)\n", record.c_str(),
-                wins, plays);
-    EXPECT_GE(wins, plays * 60 / 100);
-    EXPECT_LE(wins, plays * 95 / 100);
+    ExpectBotWinShare("climb master bot at skill 0.9, walls 1-3, seeds 1-20", 3, 20,
+                      [&](int n, uint32_t seed) {
+                          // Each wall with its own draws: the walls share their lower stones.
+                          return PlayWithBot(Template(n), 0.9f, seed + 20 * uint32_t(n - 1));
+                      });
 }

@@ -24,20 +24,6 @@ TEST_F(DdakjiBotTest, AtSkillZeroItTapsOnRedAndLosesAtTheAim) {
 }
 
 TEST_F(DdakjiBotTest, AtDefaultSkillItWinsMostLevelsButNotAll) {
-    int wins = 0, plays = 0;
-    std::string record;
-    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
-            bool won = PlayWithBot(difficulty, 0.9f, seed);
-            wins += won ? 1 : 0;
-            ++plays;
-            record += won ? 'W' : 'L';
-        }
-        record += ' ';
-    }
-    RecordProperty("record", record);
-    std::printf("ddakji bot at skill 0.9, levels 1-3 x seeds 1-20: %s(%d of %d won)\n", record.c_str(), wins,
-                plays);
-    EXPECT_GE(wins, plays * 60 / 100);
-    EXPECT_LE(wins, plays * 95 / 100);
+    ExpectBotWinShare("ddakji bot at skill 0.9, levels 1-3 x seeds 1-20", 3, 20,
+                      [&](int difficulty, uint32_t seed) { return PlayWithBot(difficulty, 0.9f, seed); });
 }
