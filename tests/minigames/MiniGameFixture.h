@@ -17,6 +17,10 @@
 #include <memory>
 #include <string>
 
+#include "device/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "gameflow/BotFinger.h"
 #include "minigames/MiniGameWorld.h"
 
 class MiniGameFixture : public ::testing::Test {
@@ -48,6 +52,23 @@ class MiniGameFixture : public ::testing::Test {
     bool StepUntilDecided(double maxSeconds = 120) { return m_world->StepUntilDecided(maxSeconds); }
 
     void StartBot(float skill, uint32_t seed) { m_world->StartBot(skill, seed); }
+
+    // The main scene's sound player beside the level, so that a test sees the level's sounds.
+    void AddSoundPlayer() { Engine().CreateGameObject("AudioManager")->AddComponent<AudioManager>(); }
+    static bool SoundPlaying(const std::string& clip) {
+        if (!AudioManager::Instance) return false;
+        for (engine::AudioSource* s : AudioManager::Instance->audioSourceList)
+            if (s->IsEnabled() && s->Clip == clip) return true;
+        return false;
+    }
+    // A finger's tap on the button under root (shown or not yet) where the camera shows it; the
+    // press takes two frames.
+    void TapButtonIn(engine::GameObject& root) {
+        auto* button = root.GetComponentInChildren<engine::Button>(true);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(m_buttonFinger.TapWidget(*button));
+        Step(2);
+    }
     // The bot's record over levels 1..levels x seeds 1..seeds, where play(level, seed) plays one and
     // says whether it was won: printed and recorded as "WWLW... " per level, and its share of wins
     // checked against [lowPercent, highPercent].
@@ -81,5 +102,6 @@ class MiniGameFixture : public ::testing::Test {
     const LevelOutcome& Outcome() const { return m_world->outcomes.at(0); }
 
   private:
+    BotFinger m_buttonFinger{0};
     std::unique_ptr<MiniGameWorld> m_world;
 };

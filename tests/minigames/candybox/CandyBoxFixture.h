@@ -22,18 +22,13 @@ class CandyBoxFixture : public MiniGameFixture {
   protected:
     void Start(const std::string& templatePath = "Level/CandyBox/Level_1", uint32_t seed = 7) {
         StartLevel(templatePath, seed);
-        // The sound player of the main scene, so that the level's sounds can be seen.
-        Engine().CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+        AddSoundPlayer();
         Step();
     }
     TKGame& Game() const { return *LevelAs<TKGame>(); }
 
-    void PressStart() {
-        auto* button = Game().startUI->GetComponentInChildren<engine::Button>(true);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(m_finger.TapWidget(*button));
-        Step(2);
-    }
+    // A tap on the start button.
+    void PressStart() { TapButtonIn(*Game().startUI); }
     // Presses START and steps to the end of the first preview, when the clock starts.
     void StartAndWatchPreview() {
         PressStart();
@@ -95,12 +90,4 @@ class CandyBoxFixture : public MiniGameFixture {
     }
 
     std::string Clock() const { return Game().txtTimer->GetText(); }
-    static bool SoundPlaying(const std::string& clip) {
-        if (!AudioManager::Instance) return false;
-        for (engine::AudioSource* s : AudioManager::Instance->audioSourceList)
-            if (s->IsEnabled() && s->Clip == clip) return true;
-        return false;
-    }
-
-    BotFinger m_finger{0};
 };

@@ -22,19 +22,13 @@ class FingerGuessFixture : public MiniGameFixture {
 
     void Start(const std::string& templatePath = "Level/FingerGuess/Level_1", uint32_t seed = 7) {
         StartLevel(templatePath, seed);
-        // The sound player of the main scene, so that the level's sounds can be seen.
-        Engine().CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+        AddSoundPlayer();
         Step();
     }
     FingerGuessGame& Game() const { return *LevelAs<FingerGuessGame>(); }
 
-    // A tap at the centre of the start button.
-    void PressStart() {
-        auto* button = Game().startUI->GetComponentInChildren<engine::Button>(true);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(m_finger.TapWidget(*button));
-        Step(2);
-    }
+    // A tap on the start button.
+    void PressStart() { TapButtonIn(*Game().startUI); }
     engine::Vector2 ChoicePoint(int choice) const {
         engine::Vector2 at{0};
         engine::Camera* camera = engine::Camera::Main();
@@ -81,12 +75,4 @@ class FingerGuessFixture : public MiniGameFixture {
         return heart->GetTransform().Children().at(child)->GetGameObject();
     }
     static bool Broken(engine::GameObject* heart) { return HeartPart(heart, 0).ActiveSelf(); }
-    static bool SoundPlaying(const std::string& clip) {
-        if (!AudioManager::Instance) return false;
-        for (engine::AudioSource* s : AudioManager::Instance->audioSourceList)
-            if (s->IsEnabled() && s->Clip == clip) return true;
-        return false;
-    }
-
-    BotFinger m_finger{0};
 };

@@ -20,18 +20,13 @@ class RedHandFixture : public MiniGameFixture {
   protected:
     void Start(const std::string& templatePath = "Level/RedHand/Level_1", uint32_t seed = 7) {
         StartLevel(templatePath, seed);
-        // The sound player of the main scene, so that the level's sounds can be seen.
-        Engine().CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+        AddSoundPlayer();
         Step();
     }
     RedHandGame& Game() const { return *LevelAs<RedHandGame>(); }
 
-    void PressStart() {
-        auto* button = Game().startUI->GetComponentInChildren<engine::Button>(true);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(m_finger.TapWidget(*button));
-        Step(2);
-    }
+    // A tap on the start button.
+    void PressStart() { TapButtonIn(*Game().startUI); }
     // Where the camera shows the middle of the swipe area.
     engine::Vector2 SwipePoint() const {
         engine::Vector2 at{0};
@@ -83,12 +78,4 @@ class RedHandFixture : public MiniGameFixture {
         engine::Transform* t = hand->GetTransform().Find(name);
         return t ? &t->GetGameObject() : nullptr;
     }
-    static bool SoundPlaying(const std::string& clip) {
-        if (!AudioManager::Instance) return false;
-        for (engine::AudioSource* s : AudioManager::Instance->audioSourceList)
-            if (s->IsEnabled() && s->Clip == clip) return true;
-        return false;
-    }
-
-    BotFinger m_finger{0};
 };

@@ -19,18 +19,13 @@ class SpinLockFixture : public MiniGameFixture {
   protected:
     void Start(const std::string& templatePath = "Level/SpinLock/Level_1", uint32_t seed = 7) {
         StartLevel(templatePath, seed);
-        // The sound player of the main scene, so that the level's sounds can be seen.
-        Engine().CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+        AddSoundPlayer();
         Step();
     }
     SpinLockGame& Game() const { return *LevelAs<SpinLockGame>(); }
 
-    void PressStart() {
-        auto* button = Game().startUI->GetComponentInChildren<engine::Button>(true);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(m_finger.TapWidget(*button));
-        Step(2);
-    }
+    // A tap on the start button.
+    void PressStart() { TapButtonIn(*Game().startUI); }
     // Presses start and steps until the wheels take swipes.
     void StartPlaying() {
         PressStart();
@@ -79,18 +74,10 @@ class SpinLockFixture : public MiniGameFixture {
     void SolveLock(int first) {
         for (int w = first; w < first + 3; ++w) Solve(w);
     }
-    static bool SoundPlaying(const std::string& clip) {
-        if (!AudioManager::Instance) return false;
-        for (engine::AudioSource* s : AudioManager::Instance->audioSourceList)
-            if (s->IsEnabled() && s->Clip == clip) return true;
-        return false;
-    }
     // The wheel's turn about its own x axis, in degrees in [0, 360).
     static float WheelAngle(const engine::GameObject& wheel) {
         engine::Vector3 up = wheel.GetTransform().LocalRotation() * engine::Vec3::Up;
         float degrees = glm::degrees(std::atan2(up.z, up.y));
         return degrees < -1e-3f ? degrees + 360.f : degrees;
     }
-
-    BotFinger m_finger{0};
 };

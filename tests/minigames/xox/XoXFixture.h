@@ -29,7 +29,7 @@ class XoXFixture : public MiniGameFixture {
     void Start(const std::string& templatePath = "Level/XoX/Level_1", uint32_t seed = 7) {
         platform::Test2Quenta::ResetForTests();
         StartLevel(templatePath, seed);
-        Engine().CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+        AddSoundPlayer();
         Engine().CreateGameObject("VibratorAndroid")->AddComponent<VibratorAndroid>();
         Step();
     }
