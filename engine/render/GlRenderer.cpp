@@ -31,12 +31,10 @@ namespace engine {
 
 namespace {
 
-// The winding of each generated mesh's outside faces as seen on screen (the box is built the other
-// way round from the round shapes).
-GLenum FrontWinding(Shape shape, bool mirrored) {
-    bool ccw = shape != Shape::Box;
-    if (mirrored) ccw = !ccw;
-    return ccw ? GL_CCW : GL_CW;
+// The winding of the generated meshes' outside faces as seen on screen: every shape is built the
+// same way round, and the view's handedness shows it clockwise.
+GLenum FrontWinding(bool mirrored) {
+    return mirrored ? GL_CCW : GL_CW;
 }
 
 const char* kLitVertex = R"(#version 330 core
@@ -486,7 +484,7 @@ void GlRenderer::DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t
         bool closed = r.Shape != Shape::Plane && r.Shape != Shape::Quad;
         if (closed) {
             glEnable(GL_CULL_FACE);
-            glFrontFace(FrontWinding(r.Shape, glm::determinant(glm::mat3(item.model)) < 0));
+            glFrontFace(FrontWinding(glm::determinant(glm::mat3(item.model)) < 0));
         } else {
             glDisable(GL_CULL_FACE);
         }

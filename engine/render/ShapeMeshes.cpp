@@ -123,13 +123,13 @@ void ShapeMeshes::AddCylinder() {
             float theta = 2 * kPi * float(slice) / kSlices;
             Vertex(0.5f * std::cos(theta), 0.5f * sign, 0.5f * std::sin(theta), 0, sign, 0);
         }
-        // The same winding seen from outside on both caps: the bottom one runs the other way round.
+        // Both caps wound like the side seen from outside: the top one runs the other way round.
         for (int slice = 0; slice < kSlices; ++slice) {
             uint32_t a = center + 1 + uint32_t(slice), b = a + 1;
             if (sign > 0)
-                m_indices.insert(m_indices.end(), {center, a, b});
-            else
                 m_indices.insert(m_indices.end(), {center, b, a});
+            else
+                m_indices.insert(m_indices.end(), {center, a, b});
         }
     }
 }

@@ -1,14 +1,16 @@
 // The GL renderer in this process, on SDL's offscreen driver: which objects it draws, and that a
 // steady frame of 3D, particles, labels and UI allocates nothing. Skipped where no GL context exists.
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "AllocationCounter.h"
 #include "EngineFixture.h"
-#include "engine/render/Camera.h"
 #include "GlFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Screen.h"
 #include "minigames/common/TextLabel3D.h"
@@ -49,6 +51,29 @@ TEST_F(GlRendererTest, DrawsOnlyActiveEnabledVisibleRenderersTheCameraSees) {
     engine->Find("Cam")->AddComponent<engine::Camera>()->CullingMask = 0xffffffffu;
     Step();
     EXPECT_EQ(r.ObjectsDrawn(), 2 + 3);
+}
+
+// Every solid shape shows its near side and hides what is inside it (round shapes were once drawn
+// inside out: their far half only, so a plate through the middle showed through).
+TEST_F(GlRendererTest, ASolidShapeHidesAPlateThroughItsMiddle) {
+    for (const char* shape : {"Box", "Sphere", "Cylinder", "Capsule"}) {
+        SCOPED_TRACE(shape);
+        WriteContent(std::string("Scenes/Solid") + shape, std::string(R"({"objects": [
+          {"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera", "CullingMask": 1}]},
+          {"name": "Solid", "scale": [3, 3, 3], "components": [{"type": "Renderer", "Shape": ")") +
+                                                              shape + R"(", "Color": [1, 0, 0, 1]}]},
+          {"name": "Plate", "scale": [1, 1, 0.05], "components": [{"type": "Renderer", "Color": [0, 0, 1, 1]}]}
+        ]})");
+        engine->LoadSceneNow(std::string("Solid") + shape);
+        if (!m_renderer) AddRenderer();
+        Step();
+        glFinish();
+        unsigned char px[4] = {};
+        glReadPixels(m_width / 2, m_height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        EXPECT_GT(int(px[0]), 100) << "red expected in the middle, got " << int(px[0]) << " " << int(px[1])
+                                   << " " << int(px[2]);
+        EXPECT_LT(int(px[2]), 60);
+    }
 }
 
 TEST_F(GlRendererTest, SteadyFramesAllocateNothing) {

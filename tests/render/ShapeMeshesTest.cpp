@@ -55,27 +55,34 @@ TEST(ShapeMeshes, EveryShapeFillsTheUnitBoxWithValidTriangles) {
     EXPECT_EQ(meshes.Range(engine::Shape::None).indexCount, 0u);
 }
 
-// Closed shapes are culled by winding: a cylinder's two caps must turn the same way seen from
-// outside, or one of them vanishes (a disc seen from below showed only half its rim).
-TEST(ShapeMeshes, ACylindersCapsAreWoundTheSameWaySeenFromOutside) {
+// Closed shapes are culled by winding: every triangle of every closed shape must turn the same way
+// seen from outside, or a face vanishes from one side (a disc seen from below showed half its rim).
+TEST(ShapeMeshes, EveryTriangleOfAClosedShapeTurnsTheSameWaySeenFromOutside) {
     engine::ShapeMeshes meshes;
     meshes.Build();
     const auto& v = meshes.Vertices();
     const auto& idx = meshes.Indices();
-    const engine::ShapeRange& r = meshes.Range(engine::Shape::Cylinder);
-    int turns[2][2] = {};  // [top, bottom][one way, the other]
-    for (uint32_t i = r.firstIndex; i + 2 < r.firstIndex + r.indexCount; i += 3) {
-        const engine::ShapeVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
-        if (std::fabs(a.normal[1]) < 0.99f) continue;  // the side
-        float e1[3] = {b.position[0] - a.position[0], 0, b.position[2] - a.position[2]};
-        float e2[3] = {c.position[0] - a.position[0], 0, c.position[2] - a.position[2]};
-        float cross = e1[2] * e2[0] - e1[0] * e2[2];  // y of e1 x e2
-        turns[a.normal[1] > 0 ? 0 : 1][cross * a.normal[1] > 0 ? 0 : 1]++;
+    for (engine::Shape shape :
+         {engine::Shape::Box, engine::Shape::Sphere, engine::Shape::Capsule, engine::Shape::Cylinder}) {
+        SCOPED_TRACE(int(shape));
+        const engine::ShapeRange& r = meshes.Range(shape);
+        int inward = 0, triangles = 0;
+        for (uint32_t i = r.firstIndex; i + 2 < r.firstIndex + r.indexCount; i += 3) {
+            const float* a = v[idx[i]].position;
+            const float* b = v[idx[i + 1]].position;
+            const float* c = v[idx[i + 2]].position;
+            float e1[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+            float e2[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+            float n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
+                          e1[0] * e2[1] - e1[1] * e2[0]};
+            if (std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) < 1e-7f) continue;  // the poles' slivers
+            const float* normal = v[idx[i]].normal;
+            inward += n[0] * normal[0] + n[1] * normal[1] + n[2] * normal[2] < 0;
+            ++triangles;
+        }
+        EXPECT_GT(triangles, 0);
+        EXPECT_EQ(inward, 0);
     }
-    EXPECT_GT(turns[0][0] + turns[0][1], 0);
-    EXPECT_EQ(turns[0][0] * turns[0][1], 0) << "the top cap turns both ways";
-    EXPECT_EQ(turns[0][0], turns[1][0]);
-    EXPECT_EQ(turns[0][1], turns[1][1]);
 }
 
 }  // namespace
