@@ -17,7 +17,7 @@
 class OneGameWindow {
   public:
     // folder is the mini-game's folder as the level table names it ("Ddakji").
-    explicit OneGameWindow(const std::string& folder) {
+    explicit OneGameWindow(const std::string& folder) : m_folder(folder) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         m_dir =
             std::filesystem::temp_directory_path() /
@@ -78,7 +78,19 @@ class OneGameWindow {
         return lines;
     }
 
+    // A headless bot run of `levels` levels prints one outcome line per level, each naming its
+    // template ("level 2 <Folder>/Level_2: ...").
+    void ExpectEveryLevelPlayed(int levels, int seed) {
+        std::string lines = PlayHeadless(levels, seed);
+        for (int n = 1; n <= levels; ++n) {
+            std::string line =
+                "level " + std::to_string(n) + " " + m_folder + "/Level_" + std::to_string(n) + ": ";
+            EXPECT_NE(lines.find(line), std::string::npos) << "seed " << seed << "\n" << lines;
+        }
+    }
+
   private:
+    std::string m_folder;
     std::filesystem::path m_dir;
     int m_shots = 0, m_runs = 0;
 };

@@ -15,12 +15,7 @@ namespace {
 TEST(CandyBoxWindowTest, TheBotPlaysWholeLevelsThroughTheGamesScreens) {
     OneGameWindow game("CandyBox");
     for (int seed : {1, 2}) {
-        std::string lines = game.PlayHeadless(3, seed);
-        for (int level = 1; level <= 3; ++level) {
-            std::string line =
-                "level " + std::to_string(level) + " CandyBox/Level_" + std::to_string(level) + ": ";
-            EXPECT_NE(lines.find(line), std::string::npos) << "seed " << seed << "\n" << lines;
-        }
+        game.ExpectEveryLevelPlayed(3, seed);
     }
 }
 

@@ -41,13 +41,7 @@ bool Yellow(int r, int g, int b) {
 
 TEST_F(ClimbMasterBinaryTest, TheBotClimbsEveryWallThroughTheGamesScreens) {
     for (int seed : {1, 2}) {
-        std::string lines = m_game.PlayHeadless(3, seed);
-        for (int n = 1; n <= 3; ++n)
-            EXPECT_NE(
-                lines.find("level " + std::to_string(n) + " ClimbMaster/Level_" + std::to_string(n) + ": "),
-                std::string::npos)
-                << "seed " << seed << "\n"
-                << lines;
+        m_game.ExpectEveryLevelPlayed(3, seed);
     }
 }
 

@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 
 class FingerGuessBinaryTest : public ::testing::Test {
   protected:
-    std::string PlayHeadless(int levels, int seed) { return m_game.PlayHeadless(levels, seed); }
-
     // Runs the window for `frames` frames at 540 x 960 and reads its screenshot.
     void Shoot(int frames) {
         m_game.Shoot(frames, "--autoplay --seed 3", m_picture);
@@ -49,12 +47,7 @@ bool HeartRed(int r, int g, int b) {
 
 TEST_F(FingerGuessBinaryTest, TheBotPlaysWholeGamesThroughTheGamesScreens) {
     for (int seed : {1, 2, 3}) {
-        std::string lines = PlayHeadless(2, seed);
-        // One outcome line per level, each a finished game.
-        EXPECT_NE(lines.find("level 1 FingerGuess/Level_1: "), std::string::npos) << "seed " << seed << "\n"
-                                                                                  << lines;
-        EXPECT_NE(lines.find("level 2 FingerGuess/Level_2: "), std::string::npos) << "seed " << seed << "\n"
-                                                                                  << lines;
+        m_game.ExpectEveryLevelPlayed(2, seed);  // one outcome line per level, each a finished game
     }
 }
 

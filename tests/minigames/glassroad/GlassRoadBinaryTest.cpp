@@ -38,11 +38,7 @@ bool Drop(int r, int g, int b) {
 TEST_F(GlassRoadBinaryTest, TheBotPlaysWholeLevelsThroughTheGamesScreens) {
     // Two levels: under the sanitizers a run of the three comes close to the run's time limit.
     for (int seed : {1, 2}) {
-        std::string lines = m_game.PlayHeadless(2, seed);
-        for (int n : {1, 2}) {
-            std::string line = "level " + std::to_string(n) + " GlassRoad/Level_" + std::to_string(n) + ": ";
-            EXPECT_NE(lines.find(line), std::string::npos) << "seed " << seed << "\n" << lines;
-        }
+        m_game.ExpectEveryLevelPlayed(2, seed);
     }
 }
 

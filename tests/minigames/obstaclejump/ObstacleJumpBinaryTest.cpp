@@ -41,12 +41,7 @@ bool White(int r, int g, int b) {
 
 TEST_F(ObstacleJumpBinaryTest, TheBotPlaysEveryTemplateThroughTheGamesScreens) {
     for (int seed : {1, 2}) {
-        std::string lines = m_game.PlayHeadless(3, seed);
-        for (int level = 1; level <= 3; ++level) {
-            std::string expect =
-                "level " + std::to_string(level) + " ObstacleJump/Level_" + std::to_string(level) + ": ";
-            EXPECT_NE(lines.find(expect), std::string::npos) << "seed " << seed << "\n" << lines;
-        }
+        m_game.ExpectEveryLevelPlayed(3, seed);
     }
 }
 

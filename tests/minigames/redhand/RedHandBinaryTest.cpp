@@ -29,12 +29,7 @@ bool Pink(int r, int g, int b) {
 
 TEST_F(RedHandBinaryTest, TheBotPlaysEveryLevelThroughTheGamesScreens) {
     for (int seed : {1, 2}) {
-        std::string lines = m_game.PlayHeadless(3, seed);
-        for (int level = 1; level <= 3; ++level) {
-            std::string line =
-                "level " + std::to_string(level) + " RedHand/Level_" + std::to_string(level) + ": ";
-            EXPECT_NE(lines.find(line), std::string::npos) << "seed " << seed << "\n" << lines;
-        }
+        m_game.ExpectEveryLevelPlayed(3, seed);
     }
 }
 

@@ -25,12 +25,7 @@ class SpinLockBinaryTest : public ::testing::Test {
 
 TEST_F(SpinLockBinaryTest, TheBotPlaysWholeGamesThroughTheGamesScreens) {
     for (int seed : {1, 2}) {
-        std::string lines = m_game.PlayHeadless(3, seed);
-        for (int level = 1; level <= 3; ++level) {
-            std::string line =
-                "level " + std::to_string(level) + " SpinLock/Level_" + std::to_string(level) + ": ";
-            EXPECT_NE(lines.find(line), std::string::npos) << "seed " << seed << "\n" << lines;
-        }
+        m_game.ExpectEveryLevelPlayed(3, seed);
     }
 }
 

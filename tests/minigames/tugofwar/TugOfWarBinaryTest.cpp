@@ -37,11 +37,7 @@ class TugOfWarBinaryTest : public ::testing::Test {
 
 TEST_F(TugOfWarBinaryTest, TheBotPlaysEveryLevelThroughTheGamesScreens) {
     for (int seed : {1, 2}) {
-        std::string lines = m_game.PlayHeadless(3, seed);
-        for (int n = 1; n <= 3; ++n) {
-            std::string line = "level " + std::to_string(n) + " TugOfWar/Level_" + std::to_string(n) + ": ";
-            EXPECT_NE(lines.find(line), std::string::npos) << "seed " << seed << "\n" << lines;
-        }
+        m_game.ExpectEveryLevelPlayed(3, seed);
     }
 }
 
