@@ -52,6 +52,12 @@ class DataSafetyRunTest : public ::testing::Test {
     // Starts gamenight headless on the test's data; uid >= 0 runs it as that user.
     pid_t Start(const std::string& args, int uid = -1) {
         std::vector<std::string> argv = {GAMENIGHT_BINARY, "--headless", "--data-dir", m_data.string()};
+        if (uid >= 0) {
+            // Another user may not reach the build tree (a clone in a private folder): it runs a copy
+            // of the binary and the content inside the test's own folder.
+            argv[0] = (m_root / "gamenight").string();
+            argv.insert(argv.end(), {"--content-dir", (m_root / "content").string()});
+        }
         std::istringstream in(args);
         for (std::string w; in >> w;) argv.push_back(w);
         std::string out = (m_root / "out").string(), err = (m_root / "err").string();
@@ -121,6 +127,8 @@ TEST_F(DataSafetyRunTest, AStoreThatCannotTakeAWriteStopsTheGameWithOneMessage) 
         const passwd* nobody = ::getpwnam("nobody");
         ASSERT_NE(nobody, nullptr);
         uid = int(nobody->pw_uid);
+        fs::copy_file(GAMENIGHT_BINARY, m_root / "gamenight");
+        fs::copy(GAMENIGHT_CONTENT_DIR, m_root / "content", fs::copy_options::recursive);
         ASSERT_EQ(::chown(m_root.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
         for (auto& entry : fs::recursive_directory_iterator(m_root))
             ASSERT_EQ(::chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
