@@ -79,6 +79,7 @@ int Run(const app::AppOptions& o) {
         int code = app::RunWindow(engine, o, [&] { return levels.AfterFrame(); }, o.stats ? &stats : nullptr);
         if (code != 0) return code;
     }
+    levels.Finish();
     if (o.stats) std::cout << stats.ToJson() << std::endl;
     engine::Log::Info("gamenight stopping");
     platform::DataDir::Close();

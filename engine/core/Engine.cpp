@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/prefs/Prefs.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/prefs/Prefs.h"
 
 namespace engine {
 
@@ -128,6 +131,8 @@ void Engine::Frame(float realDeltaTime) {
     ProcessDestroyQueue();
     for (auto& s : m_systems) s->Render();
     m_routines->ResumeEndOfFrame();
+    // The frame's preference writes go to the disk together, off this thread.
+    Prefs::EndFrame();
 }
 
 void Engine::RunStartPass() {

@@ -4,10 +4,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -23,7 +28,7 @@ constexpr const char* kSchema =
     " key TEXT PRIMARY KEY NOT NULL,"
     " value ANY NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
     ") STRICT, WITHOUT ROWID";
-constexpr const char* kGet = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* kLoad = "SELECT key, value FROM prefs";
 constexpr const char* kSet =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
@@ -78,7 +83,75 @@ std::filesystem::path WithSuffix(const std::filesystem::path& p, const std::stri
     return std::filesystem::path(p.string() + suffix);
 }
 
+// How many frames' transactions may wait for the disk before a frame's hand-over waits too.
+constexpr size_t kMaxWaiting = 8;
+
 }  // namespace
+
+// The writer: it owns the connection once the store is open and commits each handed-over frame of
+// writes as one transaction, in order. An in-memory store has no thread; its frames are committed
+// on the caller's thread at hand-over.
+struct PreferenceStore::Writer {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* set = nullptr;
+    std::mutex mutex;
+    std::condition_variable wake;       // work came, or the store closes
+    std::condition_variable committed;  // a transaction finished
+    std::deque<std::vector<Write>> queue;
+    std::atomic<uint64_t> done{0};  // transactions finished, committed or failed
+    std::vector<std::string> errors;  // logged by the store's own thread
+    bool stop = false;
+    std::thread thread;
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stop || !queue.empty(); });
+            if (queue.empty()) return;  // stopping, and everything is written
+            std::vector<Write> frame = std::move(queue.front());
+            lock.unlock();
+            std::string error = Commit(frame);
+            lock.lock();
+            queue.pop_front();
+            if (!error.empty()) errors.push_back(std::move(error));
+            done.fetch_add(1, std::memory_order_release);
+            committed.notify_all();
+        }
+    }
+
+    // One transaction; an empty answer when it is on the disk.
+    std::string Commit(const std::vector<Write>& frame) {
+        char* err = nullptr;
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) {
+            std::string msg = "cannot begin a write (" + std::string(err ? err : sqlite3_errmsg(db)) + ")";
+            sqlite3_free(err);
+            return msg;
+        }
+        std::string error;
+        for (const Write& w : frame) {
+            StatementUse use{set};
+            BindKey(set, w.key);
+            if (const int* i = std::get_if<int>(&w.value))
+                sqlite3_bind_int64(set, 2, *i);
+            else {
+                const std::string& text = std::get<std::string>(w.value);
+                sqlite3_bind_text(set, 2, text.data(), int(text.size()), SQLITE_STATIC);
+            }
+            if (sqlite3_step(set) != SQLITE_DONE) {
+                error = "cannot write '" + w.key + "' (" + sqlite3_errmsg(db) + ")";
+                break;
+            }
+        }
+        if (error.empty() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+            error = "cannot commit (" + std::string(err ? err : sqlite3_errmsg(db)) + ")";
+            sqlite3_free(err);
+        }
+        // A failed transaction is rolled back whole: every later one would otherwise join it.
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!error.empty()) error += "; " + std::to_string(frame.size()) + " values of a frame were not stored";
+        return error;
+    }
+};
 
 PreferenceStore PreferenceStore::OpenDir(const std::filesystem::path& dataDir, Sync sync) {
     std::error_code ec;
@@ -97,6 +170,8 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& path, Sync sync) :
     std::string damage;
     try {
         OpenOrCreate();
+        LoadValues();
+        StartWriter();
         return;
     } catch (const DamagedStore& e) {
         damage = e.what();
@@ -108,6 +183,8 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& path, Sync sync) :
     MoveDamagedAside(damage);
     try {
         OpenOrCreate();
+        LoadValues();
+        StartWriter();
     } catch (const std::exception& e) {
         Close();
         throw std::runtime_error("cannot start a fresh preference store at " + m_path.string() + " (" +
@@ -130,32 +207,54 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
     m_movedAside = std::move(other.m_movedAside);
     m_sync = other.m_sync;
     m_db = std::exchange(other.m_db, nullptr);
-    m_get = std::exchange(other.m_get, nullptr);
-    m_setInt = std::exchange(other.m_setInt, nullptr);
-    m_setString = std::exchange(other.m_setString, nullptr);
+    m_set = std::exchange(other.m_set, nullptr);
+    m_values = std::move(other.m_values);
+    m_pending = std::move(other.m_pending);
+    m_batchStart = std::exchange(other.m_batchStart, 0);
+    m_batchUndo = std::move(other.m_batchUndo);
     m_batchDepth = std::exchange(other.m_batchDepth, 0);
-    m_batchOpen = std::exchange(other.m_batchOpen, false);
+    m_handedOver = std::exchange(other.m_handedOver, 0);
+    m_writer = std::move(other.m_writer);
     return *this;
 }
 
 void PreferenceStore::Close() noexcept {
-    for (sqlite3_stmt** s : {&m_get, &m_setInt, &m_setString}) {
-        sqlite3_finalize(*s);
-        *s = nullptr;
+    if (m_writer) {
+        // Exit drains the queue: what the game wrote reaches the disk before the store goes. A batch
+        // still open is left unfinished, so none of it is stored.
+        if (m_batchDepth > 0) {
+            m_batchDepth = 0;
+            EndBatch(false);
+        }
+        try {
+            Flush();
+        } catch (...) {
+        }
+        if (m_writer->thread.joinable()) {
+            {
+                std::lock_guard lock(m_writer->mutex);
+                m_writer->stop = true;
+            }
+            m_writer->wake.notify_all();
+            m_writer->thread.join();
+        }
+        m_writer.reset();
     }
+    sqlite3_finalize(m_set);
+    m_set = nullptr;
     // The last connection to close checkpoints the WAL into the main file and removes it.
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
 
-// Durability: journal_mode=WAL with synchronous=FULL fsyncs the log at every commit, so a value
-// whose Set has returned survives an app crash, an OS crash and a power cut. NORMAL skips that fsync
-// (the log is synced only at checkpoints); a committed write is then already in the OS's file cache,
-// which outlives a crash or kill of the app, but the last commits can roll back on a power cut or a
-// kernel panic. Measured (BM_PrefsWrite, BM_PrefsWrite_Normal on ext4): FULL 0.15 to 4 ms a write
-// depending on disk load, NORMAL about 30 us. The game writes in small bursts (about 20 values at
-// start-up, at most one a frame while coins land), so FULL's cost fits in a frame and it is the
-// default: progress should survive the battery running out too.
+// Durability: journal_mode=WAL with synchronous=FULL fsyncs the log at every commit, so a frame
+// whose commit has finished survives an app crash, an OS crash and a power cut. NORMAL skips that
+// fsync (the log is synced only at checkpoints); a committed write is then already in the OS's file
+// cache, which outlives a crash or kill of the app, but the last commits can roll back on a power cut
+// or a kernel panic. Measured (BM_PrefsCommit, BM_PrefsCommit_Normal on ext4): FULL 0.15 to 4 ms a
+// commit depending on disk load, NORMAL about 30 to 60 us. The commits run on the writer thread, one a
+// frame at most, so FULL costs the game's frames nothing and it is the default: progress should
+// survive the battery running out too.
 void PreferenceStore::OpenOrCreate() {
     namespace fs = std::filesystem;
     if (m_path != ":memory:") {
@@ -243,11 +342,10 @@ void PreferenceStore::OpenConnection() {
         throw std::runtime_error("cannot create the preference table in " + file + " (" + msg + ")");
     }
     // A database whose "prefs" table has another shape is somebody else's file: not to be trusted.
-    for (auto [sql, stmt] : {std::pair{kGet, &m_get}, {kSet, &m_setInt}, {kSet, &m_setString}}) {
-        rc = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-        if (rc != SQLITE_OK)
-            throw DamagedStore(std::string("unexpected table layout: ") + sqlite3_errmsg(m_db));
-    }
+    sqlite3_finalize(m_set);
+    m_set = nullptr;
+    rc = sqlite3_prepare_v3(m_db, kSet, -1, SQLITE_PREPARE_PERSISTENT, &m_set, nullptr);
+    if (rc != SQLITE_OK) throw DamagedStore(std::string("unexpected table layout: ") + sqlite3_errmsg(m_db));
 
     std::string mode = QueryText(m_db, m_path, "PRAGMA journal_mode=WAL");
     if (mode != "wal" && file != ":memory:")
@@ -287,89 +385,141 @@ void PreferenceStore::MoveDamagedAside(const std::string& reason) {
               m_path.string(), reason, target.string());
 }
 
-int PreferenceStore::GetInt(std::string_view key, int def) const {
-    StatementUse use{m_get};
-    BindKey(m_get, key);
-    int rc = sqlite3_step(m_get);
-    if (rc == SQLITE_ROW && sqlite3_column_type(m_get, 0) == SQLITE_INTEGER) {
-        sqlite3_int64 v = sqlite3_column_int64(m_get, 0);
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return int(v);
-        return def;
+void PreferenceStore::LoadValues() {
+    m_values.clear();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, kLoad, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) Fail(m_db, rc, m_path, "read");
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), size_t(sqlite3_column_bytes(stmt, 0)));
+        if (sqlite3_column_type(stmt, 1) == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
+            // A value beyond an int (another program's write) reads as missing, as it always did.
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                m_values.emplace(std::move(key), int(v));
+        } else {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+            m_values.emplace(std::move(key), std::string(text, size_t(sqlite3_column_bytes(stmt, 1))));
+        }
     }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Log::Error("preference store: cannot read '{}' ({})", key, sqlite3_errmsg(m_db));
-    return def;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) Fail(m_db, rc, m_path, "read");
+}
+
+void PreferenceStore::StartWriter() {
+    m_writer = std::make_unique<Writer>();
+    m_writer->db = m_db;
+    m_writer->set = m_set;
+    if (m_path != ":memory:") m_writer->thread = std::thread([w = m_writer.get()] { w->Run(); });
+}
+
+int PreferenceStore::GetInt(std::string_view key, int def) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return def;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : def;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
-    StatementUse use{m_get};
-    BindKey(m_get, key);
-    int rc = sqlite3_step(m_get);
-    if (rc == SQLITE_ROW && sqlite3_column_type(m_get, 0) == SQLITE_TEXT) {
-        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_get, 0));
-        return std::string(text, size_t(sqlite3_column_bytes(m_get, 0)));
-    }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Log::Error("preference store: cannot read '{}' ({})", key, sqlite3_errmsg(m_db));
-    return std::string(def);
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return std::string(def);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(def);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    StatementUse use{m_get};
-    BindKey(m_get, key);
-    return sqlite3_step(m_get) == SQLITE_ROW;
+    return m_values.find(key) != m_values.end();
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    StatementUse use{m_setInt};
-    BindKey(m_setInt, key);
-    sqlite3_bind_int64(m_setInt, 2, value);
-    Write(key, m_setInt, "integer");
+    Set(key, value);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    StatementUse use{m_setString};
-    BindKey(m_setString, key);
-    sqlite3_bind_text(m_setString, 2, value.data(), int(value.size()), SQLITE_STATIC);
-    Write(key, m_setString, "string");
+    Set(key, std::string(value));
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    auto it = m_values.find(key);
+    if (m_batchDepth > 0)
+        m_batchUndo.emplace_back(std::string(key), it == m_values.end() ? std::nullopt : std::optional(it->second));
+    if (it == m_values.end())
+        m_values.emplace(std::string(key), value);
+    else
+        it->second = value;
+    m_pending.push_back({std::string(key), std::move(value)});
+}
+
+void PreferenceStore::EndFrame() {
+    if (!m_writer) return;
+    std::vector<std::string> errors;
+    if (m_batchDepth == 0 && !m_pending.empty()) {
+        if (m_writer->thread.joinable()) {
+            std::unique_lock lock(m_writer->mutex);
+            m_writer->committed.wait(lock, [&] { return m_writer->queue.size() < kMaxWaiting; });
+            m_writer->queue.push_back(std::move(m_pending));
+            ++m_handedOver;
+            lock.unlock();
+            m_writer->wake.notify_one();
+        } else {
+            std::string error = m_writer->Commit(m_pending);
+            if (!error.empty()) m_writer->errors.push_back(std::move(error));
+            m_writer->done.store(++m_handedOver);
+        }
+        m_pending.clear();
+    }
+    {
+        std::lock_guard lock(m_writer->mutex);
+        errors.swap(m_writer->errors);
+    }
+    for (const std::string& e : errors) Log::Error("preference store {}: {}", m_path.string(), e);
+}
+
+void PreferenceStore::Flush() {
+    EndFrame();
+    if (!m_writer) return;
+    {
+        std::unique_lock lock(m_writer->mutex);
+        m_writer->committed.wait(lock, [&] { return m_writer->done.load() >= m_handedOver; });
+    }
+    EndFrame();  // logs what the last transactions reported
+}
+
+uint64_t PreferenceStore::WriteTicket() const {
+    return m_handedOver + (m_pending.empty() ? 0 : 1);
+}
+
+bool PreferenceStore::IsDurable(uint64_t ticket) const {
+    return !m_writer || m_writer->done.load(std::memory_order_acquire) >= ticket;
 }
 
 PreferenceStore::Batch::Batch(PreferenceStore& store)
     : m_store(store), m_uncaught(std::uncaught_exceptions()) {
-    // IMMEDIATE takes the write lock now, so that the commit cannot fail for a reader's sake.
-    if (m_store.m_batchDepth++ == 0) m_store.m_batchOpen = m_store.Exec("BEGIN IMMEDIATE");
+    if (m_store.m_batchDepth++ == 0) {
+        m_store.m_batchStart = m_store.m_pending.size();
+        m_store.m_batchUndo.clear();
+    }
 }
 
 PreferenceStore::Batch::~Batch() {
-    if (--m_store.m_batchDepth == 0) m_store.EndBatch(std::uncaught_exceptions() <= m_uncaught);
+    if (m_store.m_batchDepth > 0 && --m_store.m_batchDepth == 0)
+        m_store.EndBatch(std::uncaught_exceptions() <= m_uncaught);
 }
 
+// A batch's writes join the frame's transaction, so they reach the disk together; one left by an
+// error is undone in memory too, as if it had never been written.
 void PreferenceStore::EndBatch(bool commit) {
-    if (!m_batchOpen) return;
-    m_batchOpen = false;
-    if (commit && Exec("COMMIT")) return;
-    if (!commit) Log::Warn("preference store: a group of writes was left by an error; none of it was stored");
-    // A failed COMMIT leaves the transaction open; every later write would join it and never land.
-    if (!sqlite3_get_autocommit(m_db)) Exec("ROLLBACK");
-}
-
-bool PreferenceStore::Exec(const char* sql) {
-    if (!m_db) return false;
-    char* err = nullptr;
-    int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
-    if (rc == SQLITE_OK) return true;
-    Log::Error("preference store: {} failed ({})", sql, err ? err : sqlite3_errmsg(m_db));
-    sqlite3_free(err);
-    return false;
-}
-
-// In autocommit mode the statement is its own transaction: SQLITE_DONE means committed (and, under
-// synchronous=FULL, on the disk); inside a Batch it lands with the batch's commit. A failed write is logged,
-// not thrown: the game keeps running on its in-memory values.
-void PreferenceStore::Write(std::string_view key, sqlite3_stmt* stmt, const char* what) {
-    int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE)
-        Log::Error("preference store: cannot write the {} '{}' ({})", what, key, sqlite3_errmsg(m_db));
+    if (!commit) {
+        Log::Warn("preference store: a group of writes was left by an error; none of it was stored");
+        for (auto it = m_batchUndo.rbegin(); it != m_batchUndo.rend(); ++it) {
+            if (it->second)
+                m_values.insert_or_assign(it->first, *it->second);
+            else
+                m_values.erase(it->first);
+        }
+        m_pending.erase(m_pending.begin() + std::ptrdiff_t(m_batchStart), m_pending.end());
+    }
+    m_batchUndo.clear();
 }
 
 }  // namespace engine

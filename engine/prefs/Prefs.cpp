@@ -38,6 +38,10 @@ bool Prefs::IsOpen() {
     return Current() != nullptr;
 }
 
+void Prefs::EndFrame() {
+    if (Current()) Current()->EndFrame();
+}
+
 void Prefs::Close() {
     Current().reset();
 }

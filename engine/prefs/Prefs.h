@@ -20,6 +20,8 @@ class Prefs {
     // in memory would lose it at exit.
     static PreferenceStore& Get();
     static bool IsOpen();
+    // The end of a frame: the current store, if any, hands its frame of writes to its writer.
+    static void EndFrame();
     static void Close();
 };
 

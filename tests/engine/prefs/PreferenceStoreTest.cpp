@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -156,17 +157,44 @@ TEST_F(PreferenceStoreTest, KeysAndValuesAreStoredVerbatim) {
     EXPECT_EQ(RawQuery(File(), "SELECT count(*) FROM prefs"), std::to_string(2 * texts.size()));
 }
 
-TEST_F(PreferenceStoreTest, EachSetIsCommittedBeforeItReturns) {
+// Reads are served from memory at once; a frame's writes reach the file together after its end,
+// and a ticket says when they are there.
+TEST_F(PreferenceStoreTest, AFramesWritesReachTheFileTogetherAfterItsEnd) {
     for (auto sync : {PreferenceStore::Sync::Full, PreferenceStore::Sync::Normal}) {
         SCOPED_TRACE(sync == PreferenceStore::Sync::Full ? "full" : "normal");
         auto store = Open(sync);
-        store.SetInt("Coins", int(sync) + 10);
-        EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Coins'"),
+        const std::string coins = "Coins" + std::to_string(int(sync));
+        store.SetInt(coins, int(sync) + 10);
+        store.SetString("UserName", "Ann" + coins);
+        EXPECT_EQ(store.GetInt(coins, 0), int(sync) + 10);
+        const uint64_t ticket = store.WriteTicket();
+        EXPECT_FALSE(store.IsDurable(ticket));
+        EXPECT_EQ(RawQuery(File(), ("SELECT count(*) FROM prefs WHERE key = '" + coins + "'").c_str()), "0")
+            << "nothing is handed over before the frame ends";
+        store.EndFrame();
+        while (!store.IsDurable(ticket)) std::this_thread::yield();
+        EXPECT_EQ(RawQuery(File(), ("SELECT value FROM prefs WHERE key = '" + coins + "'").c_str()),
                   std::to_string(int(sync) + 10));
-        store.SetString("UserName", "Ann");
-        EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'UserName'"), "Ann");
+        EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'UserName'"), "Ann" + coins);
         EXPECT_EQ(RawQuery(File(), "PRAGMA journal_mode"), "wal");
+        EXPECT_EQ(store.WriteTicket(), ticket) << "no new writes, no new ticket";
     }
+}
+
+// Many frames of writes queued faster than the disk takes them all arrive, in order, and closing
+// the store drains them.
+TEST_F(PreferenceStoreTest, FramesQueuedFasterThanTheDiskAllArriveInOrder) {
+    {
+        auto store = Open();
+        for (int frame = 1; frame <= 200; ++frame) {
+            store.SetInt("Coins", frame);
+            store.SetString("Frame" + std::to_string(frame % 7), std::to_string(frame));
+            store.EndFrame();
+        }
+    }
+    EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Coins'"), "200");
+    EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Frame5'"), "194");
+    EXPECT_EQ(RawQuery(File(), "PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(PreferenceStoreTest, FileWrittenByTheStorePassesTheIntegrityCheck) {
@@ -177,6 +205,7 @@ TEST_F(PreferenceStoreTest, FileWrittenByTheStorePassesTheIntegrityCheck) {
             store.SetString("s" + std::to_string(i), std::string(size_t(i % 97), 'a' + char(i % 26)));
         }
         for (int i = 0; i < 500; i += 3) store.SetString("k" + std::to_string(i), "replaced");
+        store.Flush();
         EXPECT_EQ(RawQuery(File(), "PRAGMA integrity_check"), "ok");
     }
     EXPECT_EQ(RawQuery(File(), "PRAGMA integrity_check"), "ok");
@@ -232,6 +261,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideLoggedAndReplaced) {
         EXPECT_FALSE(store.HasKey("Coins"));
         store.SetInt("Coins", 8);
         EXPECT_EQ(store.GetInt("Coins", 0), 8);
+        store.Flush();
         EXPECT_EQ(RawQuery(File(), "PRAGMA integrity_check"), "ok");
     }
 }
@@ -241,6 +271,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideLoggedAndReplaced) {
 TEST_F(PreferenceStoreTest, ABatchCommitsItsWritesTogetherOrNotAtAll) {
     auto store = Open();
     store.SetInt("Coins", 900);
+    store.Flush();
     {
         auto batch = store.BeginBatch();
         store.SetInt("Coins", 0);
@@ -249,9 +280,12 @@ TEST_F(PreferenceStoreTest, ABatchCommitsItsWritesTogetherOrNotAtAll) {
             store.SetString("ShopCars", "bought");
         }
         EXPECT_EQ(store.GetInt("Coins", -1), 0) << "the batch reads its own writes";
+        store.EndFrame();  // a frame cannot end inside a batch: it waits for the batch
+        store.Flush();
         EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Coins'"), "900");
         EXPECT_EQ(RawQuery(File(), "SELECT count(*) FROM prefs WHERE key = 'ShopCars'"), "0");
     }
+    store.Flush();
     EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Coins'"), "0");
     EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'ShopCars'"), "bought");
 
@@ -264,7 +298,18 @@ TEST_F(PreferenceStoreTest, ABatchCommitsItsWritesTogetherOrNotAtAll) {
     }
     EXPECT_EQ(store.GetInt("Coins", -1), 0);
     EXPECT_EQ(log.lines.size(), 1u);
+    store.Flush();
+    EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Coins'"), "0");
+    // A key first written by the failed batch is gone again, not left in memory.
+    try {
+        auto batch = store.BeginBatch();
+        store.SetString("NewKey", "x");
+        throw std::runtime_error("failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(store.HasKey("NewKey"));
     store.SetInt("Coins", 5);  // the store writes on afterwards
+    store.Flush();
     EXPECT_EQ(RawQuery(File(), "SELECT value FROM prefs WHERE key = 'Coins'"), "5");
 }
 
