@@ -14,10 +14,18 @@ class WhacAMoleBotTest : public WhacAMoleFixture {
 
 TEST_F(WhacAMoleBotTest, AtSkillZeroItTapsEmptyHolesAndNeverHits) {
     for (uint32_t seed = 1; seed <= 5; ++seed) {
-        size_t vibrations = Vibrations();
-        EXPECT_FALSE(PlayWithBot(1 + int(seed % 3), 0, seed)) << "seed " << seed;
+        StartDifficulty(1 + int(seed % 3), seed);
+        StartBot(0, seed);
+        bool struck = false;
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                struck = struck || TheHammer().IsHiting();
+                return Decided();
+            },
+            120));
+        EXPECT_FALSE(Decided() && Outcome().won) << "seed " << seed;
+        EXPECT_FALSE(struck) << "seed " << seed;
         EXPECT_EQ(Game().CurrCount(), 0) << "seed " << seed;
-        EXPECT_EQ(Vibrations(), vibrations) << "a strike, seed " << seed;
     }
 }
 

@@ -18,29 +18,32 @@ class WhacAMoleGameTest : public WhacAMoleFixture {
     }
 };
 
-TEST_F(WhacAMoleGameTest, OneDollIsForcedUpAfterASecondAndEveryHoleSchedulesAfterTwo) {
+TEST_F(WhacAMoleGameTest, OneDollIsForcedUpAfterASecondAndEveryHoleSchedulesASecondLater) {
     StartDifficulty(3);
     EXPECT_EQ(ProgressText(), "0/10");
     EXPECT_FLOAT_EQ(ProgressFill(), 0);
     EXPECT_EQ(Game().TotalCount, 10);
     ASSERT_EQ(Level().DollHoles.size(), 5u);
-    StepSeconds(0.9);
-    EXPECT_EQ(RisenHole(), nullptr) << "a doll before the first second";
-    StepSeconds(0.2);
-    int up = 0;
-    for (DollHole* hole : Level().DollHoles) up += hole->CanHit() ? 1 : 0;
-    EXPECT_EQ(up, 1) << "exactly one doll is forced up";
-    // From the second second on the other holes open on their own draws.
-    ASSERT_TRUE(StepUntil([&] {
+    auto risen = [&] {
         int n = 0;
         for (DollHole* hole : Level().DollHoles) n += hole->CanHit() ? 1 : 0;
-        return n >= 2;
-    }, 3));
+        return n;
+    };
+    EXPECT_EQ(risen(), 0);
+    // The level counts as ready a little after its controller started, so within the second.
+    double ready = Now();
+    ASSERT_TRUE(StepUntil([&] { return risen() > 0; }, 1.1));
+    double first = Now();
+    EXPECT_LT(first - ready, Game().StartDelay);
+    EXPECT_EQ(risen(), 1) << "exactly one doll is forced up";
+    // The other holes wait for the start of their own schedules, a second after the first doll.
+    EXPECT_FALSE(StepUntil([&] { return risen() > 1; }, Game().AllStartDelay - Game().StartDelay - 0.05));
+    ASSERT_TRUE(StepUntil([&] { return risen() >= 2; }, 3));
 }
 
 TEST_F(WhacAMoleGameTest, ATapOnARisenDollSwingsTheHammerAndTheBlowLandsAtTheEndOfTheSwing) {
-    AddSoundPlayer();
     StartDifficulty(1);
+    AddSoundPlayer();
     DollHole* hole = WaitForRisen();
     ASSERT_NE(hole, nullptr);
     EXPECT_FALSE(TheHammer().HammerRenderer->IsEnabled()) << "the hammer shows before a strike";
@@ -202,9 +205,9 @@ TEST_F(WhacAMoleGameTest, AHoleStillUpASecondAfterItsHitStopsSchedulingForTheRes
     EXPECT_FALSE(hole->IsHoleClose());
     hole->Anim->Speed = 1;
     hole->Anim->Play("Hole_Idle_Close");
-    StepSeconds(6);
-    EXPECT_TRUE(hole->IsHoleClose()) << "the hole opened again";
     EXPECT_FALSE(hole->IsInvoking("Schedule"));
+    // The other dolls come and go (and one gets mad): this hole stays shut.
+    EXPECT_FALSE(StepUntil([&] { return hole->CanHit(); }, 6)) << "the hole opened again";
 }
 
 TEST_F(WhacAMoleGameTest, AMadDollAfterTheWinChangesNothing) {
@@ -223,8 +226,8 @@ TEST(UIWhacAMoleTest, TheProgressReadsHitsOverTotalWithTheBarClamped) {
         int curr, total;
         const char* text;
         float fill;
-    } cases[] = {{0, 10, "0/10", 0}, {3, 10, "3/10", 0.3f}, {10, 10, "10/10", 1}, {12, 10, "12/10", 1},
-                 {-1, 10, "-1/10", 0}, {0, 0, "0/0", 1}};
+    } cases[] = {{0, 10, "0/10", 0},   {3, 10, "3/10", 0.3f}, {10, 10, "10/10", 1},
+                 {12, 10, "12/10", 1}, {-1, 10, "-1/10", 0},  {0, 0, "0/0", 1}};
     for (const Case& c : cases) {
         engine::Engine engine(GAMENIGHT_CONTENT_DIR);
         engine::GameObject* go = engine.CreateGameObject("UI");

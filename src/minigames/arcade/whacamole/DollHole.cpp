@@ -72,7 +72,13 @@ void DollHole::GettingMad() {
 }
 
 void DollHole::OnHit() {
-    if (Anim) Anim->SetTrigger("Hit");
+    if (Anim) {
+        Anim->SetTrigger("Hit");
+        // The doll goes down now, not at the animator's next step: until then it would still count
+        // as up, and a second strike in that frame would score it twice and leave a "Hit" behind
+        // that knocks the hole's next doll down as it rises.
+        Anim->Update(0);
+    }
     LevelContext::PlaySound("WhacAMole_Hit");
     Invoke("Schedule", RescheduleDura);
     if (MiniGame) MiniGame->OnDollHoleHit();

@@ -19,7 +19,8 @@ ENGINE_REGISTER_TYPE(Hammer, void, "Hammer") {
 }
 
 void Hammer::Awake() {
-    if (HammerRenderer) m_parts = HammerRenderer->GetGameObject().GetComponentsInChildren<engine::Renderer>(true);
+    if (HammerRenderer)
+        m_parts = HammerRenderer->GetGameObject().GetComponentsInChildren<engine::Renderer>(true);
     ShowRenderer(false);
 }
 

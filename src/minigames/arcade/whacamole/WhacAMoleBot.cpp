@@ -38,8 +38,11 @@ bool WhacAMoleBot::Find(Level& level) {
 void WhacAMoleBot::Watch(double now) {
     float ground = m_game->GetTransform().Position().y;
     for (Watched& w : m_watched) {
-        bool risen = w.head && w.head->GetGameObject().ActiveInHierarchy() && w.head->IsEnabled() &&
-                     w.head->GetTransform().Position().y > ground + RisenHeight;
+        float y = w.head ? w.head->GetTransform().Position().y : ground;
+        bool shown = w.head && w.head->GetGameObject().ActiveInHierarchy() && w.head->IsEnabled();
+        bool risen = shown && y > ground + RisenHeight && y > w.headY - KnockedDrop;
+        w.shown = shown && y > ground - RisenHeight;
+        w.headY = y;
         if (risen && !w.risen) w.risenSince = now;
         w.risen = risen;
         w.anger = risen ? AngerOf(w.head->GetColor()) : 0.f;
@@ -65,7 +68,7 @@ const WhacAMoleBot::Watched* WhacAMoleBot::Choose() const {
 const WhacAMoleBot::Watched* WhacAMoleBot::EmptyHole() {
     m_scratch.clear();
     for (const Watched& w : m_watched)
-        if (!w.risen) m_scratch.push_back(&w);
+        if (!w.shown) m_scratch.push_back(&w);
     if (m_scratch.empty()) return nullptr;
     return m_scratch[size_t(Random().Range(0, int(m_scratch.size())))];
 }

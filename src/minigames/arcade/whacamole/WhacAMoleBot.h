@@ -28,6 +28,8 @@ class WhacAMoleBot : public LevelBot {
     static constexpr float HammerCheckDura = 0.3f;
     // A doll counts as risen once its head stands this far above the ground.
     static constexpr float RisenHeight = 0.5f;
+    // A head that drops more than this in a frame is a doll knocked down, not one fidgeting.
+    static constexpr float KnockedDrop = 0.05f;
     // The face of a calm doll and of a doll about to get mad, as the content paints them.
     static constexpr engine::Color CalmFace{0.97f, 0.82f, 0.68f, 1.f};
     static constexpr engine::Color MadFace{0.90f, 0.16f, 0.12f, 1.f};
@@ -46,7 +48,9 @@ class WhacAMoleBot : public LevelBot {
     struct Watched {
         const engine::Transform* hole = nullptr;
         const engine::Renderer* head = nullptr;
+        bool shown = false;  // some of the doll is out of its hole
         bool risen = false;
+        float headY = 0;
         double risenSince = 0;
         float anger = 0;
     };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "minigames/arcade/whacamole/DollHole.h"
 #include "minigames/arcade/whacamole/Hammer.h"
@@ -17,8 +17,9 @@ ENGINE_REGISTER_TYPE(WhacAMoleLevel, Level, "WhacAMoleLevel") {
 void WhacAMoleLevel::Awake() {
     // A hole without its strike point could never be hit: say so once rather than at every tap.
     if (Positions.size() < DollHoles.size())
-        engine::Log::Warn("whac-a-mole: {} holes but {} strike positions; the holes without one cannot be hit",
-                          DollHoles.size(), Positions.size());
+        engine::Log::Warn(
+            "whac-a-mole: {} holes but {} strike positions; the holes without one cannot be hit",
+            DollHoles.size(), Positions.size());
 }
 
 int WhacAMoleLevel::GetSelect(const DollHole* dollHole) const {
