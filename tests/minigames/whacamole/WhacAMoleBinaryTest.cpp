@@ -28,6 +28,9 @@ bool Pit(int r, int g, int b) {
 bool White(int r, int g, int b) {
     return r > 235 && g > 235 && b > 235;
 }
+bool Yellow(int r, int g, int b) {
+    return r > 220 && g > 180 && b < 80;
+}
 
 TEST_F(WhacAMoleBinaryTest, TheBotPlaysEveryTemplateThroughTheGamesScreens) {
     for (int seed : {1, 2}) m_game.ExpectEveryLevelPlayed(3, seed);
@@ -37,14 +40,17 @@ TEST_F(WhacAMoleBinaryTest, MidPlayShowsTheHolesTheRisenDollsAndTheCount) {
     Picture pic;
     m_game.Shoot(420, "--autoplay --seed 3", pic);
     if (IsSkipped() || HasFatalFailure()) return;
-    int cabinet = pic.Count(0, 300, 539, 959, Cabinet);
-    int pits = pic.Count(0, 300, 539, 959, Pit);
-    int dolls = pic.Count(0, 200, 539, 959, Dress);
-    int count = pic.Count(150, 100, 480, 220, White);
-    std::printf("mid-play: cabinet %d, pits %d, dolls %d, count %d\n", cabinet, pits, dolls, count);
-    EXPECT_GT(cabinet, 8000) << "no cabinet";
-    EXPECT_GT(pits, 1000) << "no holes";
+    int cabinet = pic.Count(0, 440, 539, 720, Cabinet);
+    int pits = pic.Count(60, 460, 480, 560, Pit);
+    int dolls = pic.Count(60, 340, 480, 560, Dress);
+    int label = pic.Count(160, 30, 260, 80, Yellow);
+    int count = pic.Count(260, 30, 380, 80, White);
+    std::printf("mid-play: cabinet %d, pits %d, dolls %d, label %d, count %d\n", cabinet, pits, dolls, label,
+                count);
+    EXPECT_GT(cabinet, 50000) << "no cabinet";
+    EXPECT_GT(pits, 5000) << "no holes";
     EXPECT_GT(dolls, 600) << "no doll risen";
+    EXPECT_GT(label, 200) << "no HITS label";
     EXPECT_GT(count, 300) << "no count of hits";
 }
 
