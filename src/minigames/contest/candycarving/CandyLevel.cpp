@@ -173,7 +173,7 @@ void CandyLevel::Update() {
                           OnPlane(m_plane, PinController->Pin->GetTransform().Position());
     PinController->Move(delta);
     if (Camera) {
-        Vector3 axis = engine::ProjectOnPlane(Camera->GetTransform().Right(), m_plane.normal);
+        Vector3 axis = engine::Vec3::ProjectOnPlane(Camera->GetTransform().Right(), m_plane.normal);
         const float length = glm::length(axis);
         axis = length > 1e-6f ? axis / length : Vector3(0);
         PinController->SetRotate(-(glm::dot(delta, axis) * axis), axis);

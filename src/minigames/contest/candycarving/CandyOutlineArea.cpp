@@ -27,11 +27,14 @@ void CandyOutlineArea::Awake() {
         const float length = glm::length(along);
         if (length > 1e-6f) {
             engine::GameObject* go = GetEngine().CreateGameObject("Band", &GetTransform());
+            // Sized before it enters the physics world.
+            go->SetActive(false);
             go->SetLayer(layer);
             go->GetTransform().SetPosition((now + last) * 0.5f);
             go->GetTransform().SetRotation(engine::Quat::LookRotation(along / length));
             // A little longer than the step, so that the band has no cracks at its bends.
             go->AddComponent<engine::BoxCollider>()->Size = {Width, Thickness, length + Width * 0.5f};
+            go->SetActive(true);
         }
         last = now;
     }

@@ -15,7 +15,7 @@ ENGINE_REGISTER_TYPE(CandyPath, void, "CandyPath") {
 
 void CandyPath::Awake() {
     if (!Spline) Spline = GetComponent<engine::SplinePath>();
-    if (!Follower) Follower = GetComponent<engine::SplineFollower>();
+    if (!Follower) Follower = GetComponentInChildren<engine::SplineFollower>();
 }
 
 bool CandyPath::IsMoveing() const {
