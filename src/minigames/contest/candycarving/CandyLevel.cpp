@@ -198,6 +198,9 @@ void CandyLevel::EnterStage2() {
     if (CandyContainerAnim) CandyContainerAnim->SetTrigger("Second_Stage");
     if (PinController && PinController->Pin)
         engine::Tweens::Scale(PinController->Pin->GetTransform(), 0.f, PinFadeDura);
+    // The marker goes with the needle.
+    if (PinController && PinController->Target)
+        engine::Tweens::Scale(PinController->Target->GetTransform(), 0.f, PinFadeDura);
     LevelContext::PlaySound("Candy_Carved");
     m_stage2Step = 0;
     Invoke("ShowBalanceBar", 1.f);

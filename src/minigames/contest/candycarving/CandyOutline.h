@@ -13,7 +13,7 @@ class SplinePath;
 
 class CandyOutline {
   public:
-    static constexpr int Samples = 240;
+    static constexpr int Samples = 160;
 
     CandyOutline(const engine::SplinePath& path, const engine::Paintable& surface);
 

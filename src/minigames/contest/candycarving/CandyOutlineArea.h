@@ -1,6 +1,6 @@
 #pragma once
-// The shape's outline as something a ray can hit: on creation, a band of thin box colliders laid
-// along the outline, Width across, on this object's layer. The needle's judge casts against that
+// The shape's outline as something a ray can hit: on creation, a flat ribbon of mesh collider laid
+// along the outline (Segments steps), Width across, on this object's layer. The needle's judge casts against that
 // layer to tell carving on the line from carving beside it.
 
 #include "engine/core/Component.h"
@@ -13,7 +13,6 @@ class CandyOutlineArea : public engine::Component {
   public:
     engine::SplinePath* Outline = nullptr;
     float Width = 0.12f;
-    float Thickness = 0.02f;
     int Segments = 64;
 
     void Awake() override;

@@ -26,6 +26,10 @@ class CandyPieceShape : public engine::Component {
 
     void Awake() override;
     // Whether a surface point (surface units) belongs to the piece, given whether it is inside
-    // the outline.
+    // the outline (the slice's edges are taken on creation).
     bool Contains(const engine::Vector2& point, const engine::Vector2& centre, bool insideOutline) const;
+
+  private:
+    // The slice's edges, from its angles.
+    engine::Vector2 m_from{1, 0}, m_to{1, 0};
 };
