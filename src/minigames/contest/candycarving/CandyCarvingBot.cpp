@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "minigames/common/BalanceBar.h"
@@ -85,16 +84,40 @@ void CandyCarvingBot::Carve(double now) {
     }
 }
 
-bool CandyCarvingBot::ScreenAngle(const engine::Vector3& world, float& degrees) const {
-    const engine::Camera* camera = engine::Camera::Main();
+float CandyCarvingBot::BarAngle(const engine::Vector3& direction) const {
+    // Across the face of the bar as it stands: the arc's own angle, whatever the view.
+    const engine::Vector3 d = m_level->BalanceBar->GetTransform().InverseTransformDirection(direction);
+    return std::atan2(-d.x, d.y) * 57.29578f;
+}
+
+float CandyCarvingBot::SafeMiddle() const {
+    // The middle of the cubes that are not red.
     const BalanceBar& bar = *m_level->BalanceBar;
-    if (!camera || !bar.ArrowPivot) return false;
-    engine::Vector2 pivot, at;
-    if (!BotFinger::ScreenPoint(*camera, bar.ArrowPivot->GetTransform().Position(), pivot)) return false;
-    if (!BotFinger::ScreenPoint(*camera, world, at)) return false;
-    const engine::Vector2 d = at - pivot;
-    degrees = std::atan2(d.x, d.y) * 57.29578f;
-    return true;
+    const engine::Vector3 pivot = bar.ArrowPivot->GetTransform().Position();
+    float sum = 0;
+    int count = 0;
+    for (const engine::Renderer* cube : bar.Cubes) {
+        if (!cube || LooksRed(cube->GetColor())) continue;
+        sum += BarAngle(cube->GetTransform().Position() - pivot);
+        ++count;
+    }
+    return count > 0 ? sum / float(count) : 0.f;
+}
+
+bool CandyCarvingBot::RedAhead(float angle, float speed, float& out) const {
+    // The nearest red cube the arrow is heading for.
+    const BalanceBar& bar = *m_level->BalanceBar;
+    const engine::Vector3 pivot = bar.ArrowPivot->GetTransform().Position();
+    bool found = false;
+    for (const engine::Renderer* cube : bar.Cubes) {
+        if (!cube || !LooksRed(cube->GetColor())) continue;
+        const float a = BarAngle(cube->GetTransform().Position() - pivot);
+        if ((a - angle) * speed > 0 && (!found || std::fabs(a - angle) < std::fabs(out - angle))) {
+            out = a;
+            found = true;
+        }
+    }
+    return found;
 }
 
 void CandyCarvingBot::Break(double now) {
@@ -107,43 +130,58 @@ void CandyCarvingBot::Break(double now) {
     const BalanceBar& bar = *m_level->BalanceBar;
     if (!bar.ArrowPivot || bar.Cubes.size() < 2 * BalanceBar::kSegments) return;
     // The arrow points along its pivot's up axis.
-    const engine::Transform& pivot = bar.ArrowPivot->GetTransform();
-    float angle = 0;
-    if (!ScreenAngle(pivot.Position() + pivot.Up() * bar.GetTransform().LossyScale().y, angle)) return;
+    const float angle = BarAngle(bar.ArrowPivot->GetTransform().Up());
     const float dt = float(now - m_lastTime);
     const float speed = m_hasLast && dt > 0 ? (angle - m_lastAngle) / dt : 0.f;
+    const float lastAngle = m_lastAngle;
+    const double lastTime = m_lastTime;
     m_hasLast = true;
     m_lastAngle = angle;
     m_lastTime = now;
+    const bool moving = std::fabs(speed) > 1.f;
+    // A frame in which the arrow started or turned shows it slower than it is: its speed is read
+    // where two frames agree.
+    const bool steady = std::fabs(speed - m_lastSpeed) < 0.02f * std::fabs(speed);
+    m_lastSpeed = speed;
+    const float skill = Settings().skill;
+    const float target = skill > 0 ? SafeMiddle() : 0.f;
+
+    // The beat of the swing: when the arrow last passed the middle of the safe cubes, and how long
+    // it takes from one pass to the next.
+    if (!moving) {
+        m_lastCross = -1;
+        m_halfPeriod = 0;
+    } else if ((lastAngle - target) * (angle - target) < 0) {
+        const double cross = lastTime + double((target - lastAngle) / (angle - lastAngle)) * dt;
+        if (m_lastCross >= 0) m_halfPeriod = cross - m_lastCross;
+        m_lastCross = cross;
+    }
 
     // The hand must hold the piece: it stands still and the bar is at full size.
-    const engine::Vector3 hand = m_level->HandHolding ? m_level->HandHolding->GetTransform().Position() : engine::Vector3(0);
-    if (glm::length(hand - m_lastHand) > 1e-4f) m_handStillSince = -1;
-    else if (m_handStillSince < 0) m_handStillSince = now;
+    const engine::Vector3 hand =
+        m_level->HandHolding ? m_level->HandHolding->GetTransform().Position() : engine::Vector3(0);
+    if (glm::length(hand - m_lastHand) > 1e-4f)
+        m_handStillSince = -1;
+    else if (m_handStillSince < 0)
+        m_handStillSince = now;
     m_lastHand = hand;
     const float scale = bar.GetTransform().LocalScale().x;
     m_fullScale = std::max(m_fullScale, scale);
     const bool ready = m_handStillSince >= 0 && now - m_handStillSince > 0.1 && scale >= 0.999f * m_fullScale;
 
-    const bool moving = std::fabs(speed) > 1.f;
     if (m_tapTook.Watching()) {
-        if (!moving) {
+        // A tap that took stops the arrow; one that did not is timed again.
+        if (!moving)
             m_tapTook.Worked();
-            m_strokesSeen = 0;
-        } else if (m_tapTook.Overdue(now)) {
-            m_tapTook.Reset();  // it did not take: time another
-        } else {
+        else if (m_tapTook.Overdue(now))
+            m_tapTook.Reset();
+        else
             return;
-        }
     }
     if (!moving) {
         m_planned = false;
         return;
     }
-    // A turn of the arrow: one stroke seen.
-    if (m_lastSpeed != 0 && (speed > 0) != (m_lastSpeed > 0)) ++m_strokesSeen;
-    m_lastSpeed = speed;
-
     if (m_planned) {
         if (now >= m_tapAt) {
             m_planned = false;
@@ -152,36 +190,22 @@ void CandyCarvingBot::Break(double now) {
         }
         return;
     }
-    const float skill = Settings().skill;
-    if (!ready || (skill > 0 && m_strokesSeen < 1)) return;
-    // Where to stop it: the middle of the cubes that are not red, or, careless, the red end ahead.
-    float target = 0;
+    if (!ready) return;
+    const float reaction = Reaction().Times().MinReaction;
     if (skill > 0) {
-        float sum = 0;
-        int count = 0;
-        for (const engine::Renderer* cube : bar.Cubes) {
-            float a = 0;
-            if (!cube || LooksRed(cube->GetColor()) || !ScreenAngle(cube->GetTransform().Position(), a)) continue;
-            sum += a;
-            ++count;
-        }
-        if (count == 0) return;
-        target = sum / float(count);
-    } else {
-        bool found = false;
-        for (const engine::Renderer* cube : bar.Cubes) {
-            float a = 0;
-            if (!cube || !LooksRed(cube->GetColor()) || !ScreenAngle(cube->GetTransform().Position(), a)) continue;
-            if ((a - angle) * speed > 0 && (!found || std::fabs(a - angle) < std::fabs(target - angle))) {
-                target = a;
-                found = true;
-            }
-        }
-        if (!found) return;
+        // The first pass it can still make after a reaction time, off by its timing error.
+        if (m_halfPeriod <= 0) return;
+        double next = m_lastCross + m_halfPeriod;
+        while (next < now + reaction) next += m_halfPeriod;
+        m_planned = true;
+        m_tapAt = std::max(now, next + double(Gaussian() * TimingError(skill)));
+        return;
     }
-    const float ahead = (target - angle) / speed;
-    // It must be seen coming for long enough to time the tap.
-    if (ahead < Reaction().Times().MinReaction) return;
+    // Careless: at the red end the arrow is heading for, when it is seen coming for long enough.
+    float red = 0;
+    if (!steady || !RedAhead(angle, speed, red)) return;
+    const float ahead = (red - angle) / speed;
+    if (ahead < reaction) return;
     m_planned = true;
-    m_tapAt = now + std::max(0.0, double(ahead + (skill > 0 ? Gaussian() * TimingError(skill) : 0.f)));
+    m_tapAt = now + ahead;
 }

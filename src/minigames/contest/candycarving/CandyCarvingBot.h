@@ -2,9 +2,9 @@
 // Plays candy carving as a person would, from what is on screen. Carving: it holds a finger down
 // while the needle is out and watches the marker under it; when the marker turns red (the needle
 // drifts off the line) it lifts a reaction time later and presses again after another. Breaking:
-// once the hand holds the next piece and the arrow swings, it watches a stroke of the arrow, then
-// times its tap for the arrow to reach the middle of the safe (not red) cubes, with a timing error
-// that grows as its skill falls; a tap that did not stop the arrow is made again. At skill 0 it
+// once the hand holds the next piece and the arrow swings, it watches the arrow pass the middle of
+// the safe (not red) cubes twice to catch the beat, then times its tap for the next pass it can
+// still make after a reaction time, with a timing error that grows as its skill falls; a tap that did not stop the arrow is made again. At skill 0 it
 // never lifts and times the tap for the red end of the swing.
 
 #include "engine/math/Math.h"
@@ -30,8 +30,11 @@ class CandyCarvingBot : public LevelBot {
     void Carve(double now);
     void Break(double now);
     float Gaussian();
-    // The arrow's and a point's angle on screen about the arrow's pivot (degrees).
-    bool ScreenAngle(const engine::Vector3& world, float& degrees) const;
+    // The angle of a direction across the face of the bar (degrees, 0 straight up the middle).
+    float BarAngle(const engine::Vector3& direction) const;
+    // Where the middle of the safe cubes stands on the bar; and the red cube the arrow heads for.
+    float SafeMiddle() const;
+    bool RedAhead(float angle, float speed, float& out) const;
 
     CandyLevel* m_level = nullptr;
     bool m_holding = false;
@@ -41,11 +44,12 @@ class CandyCarvingBot : public LevelBot {
     bool m_hasLast = false;
     float m_lastAngle = 0;
     double m_lastTime = 0;
+    float m_lastSpeed = 0;
+    double m_lastCross = -1;
+    double m_halfPeriod = 0;
     engine::Vector3 m_lastHand{0};
     double m_handStillSince = -1;
     float m_fullScale = 0;
-    int m_strokesSeen = 0;
-    float m_lastSpeed = 0;
     bool m_planned = false;
     double m_tapAt = 0;
     BotCheck m_tapTook{0.4, 1000};
