@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "AllocationCounter.h"
 #include "CandyCarvingFixture.h"
 #include "engine/math/SplineFollower.h"
 #include "engine/math/SplinePath.h"
@@ -237,6 +238,18 @@ TEST_F(CandyCarvingLevelTest, WithOnePieceTheFirstGoodSnapWins) {
     Tap();
     ASSERT_TRUE(StepUntilDecided(1));
     EXPECT_TRUE(Outcome().won);
+}
+
+TEST_F(CandyCarvingLevelTest, ACarvingFrameAllocatesNothingInSteadyState) {
+    StartDifficulty(3);
+    HoldUntilCarving();
+    // Round and round: the stage never ends while the needle wipes, judges and buzzes.
+    Level()->CounterToComplete = 2;
+    StepSeconds(2);
+    const uint64_t before = testing_support::AllocationCount();
+    StepSeconds(1);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    EXPECT_TRUE(Pin().IsPressed());
 }
 
 TEST_F(CandyCarvingLevelTest, SoundsOfCarvingSnappingAndCracking) {

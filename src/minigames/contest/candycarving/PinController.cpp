@@ -105,7 +105,7 @@ void PinController::Move(const engine::Vector3& delta) {
     if (Pin) Pin->GetTransform().Translate(delta);
     const double now = engine::Time::GetTime();
     if (now - m_lastDrillFxTime > DrillFxDura) {
-        if (DrillFx) DrillFx->Play();
+        if (DrillFx) DrillFx->Play(false);  // the dust alone: no search of its children
         LevelContext::PlaySound("Candy_Scratch", 0.5f);
         m_lastDrillFxTime = now;
     }
