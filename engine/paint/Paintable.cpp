@@ -76,6 +76,18 @@ Color Paintable::GetPixel(int x, int y) const {
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
+void Paintable::SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return;
+    uint8_t* p = &m_pixels[(size_t(y) * size_t(m_width) + size_t(x)) * 4];
+    const bool wasDrawn = p[3] >= DrawnAlpha;
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+    m_drawn += int(p[3] >= DrawnAlpha) - int(wasDrawn);
+    ++m_version;
+}
+
 Vector2 Paintable::SurfaceSize() const {
     const SurfaceFrame f = FrameOf(GetGameObject());
     const Vector3 scale = GetTransform().LossyScale();

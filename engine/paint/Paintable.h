@@ -35,6 +35,9 @@ class Paintable : public Component {
     void Fill(const Color& color);
     const std::vector<uint8_t>& Pixels() const { return m_pixels; }
     Color GetPixel(int x, int y) const;
+    // Sets one texel as it stands (no blending), for surfaces whose picture code draws texel by
+    // texel (a cut-out shape); out-of-range texels are ignored.
+    void SetPixel(int x, int y, const Color& color);
     uint32_t Version() const { return m_version; }
     // The texture's size, fixed on creation from Width and Height.
     int TextureWidth() const { return m_width; }

@@ -134,3 +134,18 @@ TEST_F(PaintTest, SteadyStrokesAllocateNothing) {
 }
 
 }  // namespace
+
+TEST_F(PaintTest, SetPixelWritesATexelAndKeepsTheDrawnCount) {
+    Paintable& strip = Strip();
+    const int all = strip.TexelCount();
+    const uint32_t version = strip.Version();
+    strip.SetPixel(3, 4, Color(0.f, 1.f, 0.f, 0.f));
+    EXPECT_EQ(strip.DrawnTexels(), all - 1);
+    EXPECT_EQ(strip.GetPixel(3, 4).g, 1.f);
+    EXPECT_NE(strip.Version(), version);
+    strip.SetPixel(3, 4, Color::White());
+    EXPECT_EQ(strip.DrawnTexels(), all);
+    strip.SetPixel(-1, 0, Color::Clear());  // outside: ignored
+    strip.SetPixel(128, 0, Color::Clear());
+    EXPECT_EQ(strip.DrawnTexels(), all);
+}
