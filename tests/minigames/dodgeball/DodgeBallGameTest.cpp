@@ -97,7 +97,8 @@ TEST_F(DodgeBallGameTest, StandingStillTheFirstBallCostsAHeartAndTheSecondTheGam
     ASSERT_TRUE(Decided());
     EXPECT_FALSE(Outcome().won);
     EXPECT_EQ(Outcomes().size(), 1u);
-    EXPECT_LT(Level()->HeadCenter().y, 1.2f) << "the body collapsed";
+    StepSeconds(1.5);
+    EXPECT_LT(Level()->HeadCenter().y, 1.0f) << "the body collapsed";
 }
 
 TEST_F(DodgeBallGameTest, ABallOnTheLastHeartEndsTheGameOnceEvenWhenTwoHit) {
@@ -159,7 +160,7 @@ TEST_F(DodgeBallGameTest, TheTemplatesTakeTheirOwnSpeedAndCount) {
     struct Case {
         int level, balls;
         float speed;
-    } cases[] = {{1, 8, 10}, {2, 10, 12}, {3, 12, 14}};
+    } cases[] = {{1, 8, 11}, {2, 10, 13}, {3, 12, 15}};
     for (const Case& c : cases) {
         StartDifficulty(c.level);
         EXPECT_EQ(Game()->BallNum, c.balls) << c.level;

@@ -19,22 +19,6 @@ static const LevelBotRegistration s_dodgeBallBot("DodgeBall", [](const BotSettin
     return std::make_unique<DodgeBallBot>(s);
 });
 
-namespace {
-
-// A person's reactions to a ball they see coming; lapses a little rarer than the kit's default,
-// watching the turret is all there is to do.
-ReactionTimes DodgeReactions() {
-    ReactionTimes t;
-    t.MinReaction = 0.15f;
-    t.MaxReaction = 0.35f;
-    t.LapseScale = 0.8f;
-    return t;
-}
-
-}  // namespace
-
-DodgeBallBot::DodgeBallBot(const BotSettings& settings) : LevelBot(settings, DodgeReactions()) {}
-
 bool DodgeBallBot::Find(Level& level) {
     if (m_level == &level) return true;
     m_level = dynamic_cast<DodgeBallLevel*>(&level);

@@ -18,7 +18,7 @@ class DodgeBallBot : public LevelBot {
   public:
     static constexpr int PointerId = 0;
 
-    explicit DodgeBallBot(const BotSettings& settings);
+    explicit DodgeBallBot(const BotSettings& settings) : LevelBot(settings) {}
     void Tick(Level& level) override;
 
     // The drag of a dodge, in screen widths, at a skill (before its own scatter).

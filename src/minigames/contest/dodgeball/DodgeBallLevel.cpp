@@ -88,10 +88,16 @@ void DodgeBallLevel::Aim(float deltaTime) {
 
 void DodgeBallLevel::PlayerDead() {
     if (!DodgerPlayer) return;
-    if (auto* body = DodgerPlayer->GetComponent<RagdollPeople>()) {
+    if (auto* body = DodgerPlayer->GetComponent<RagdollPeople>())
         body->EnableRagdoll();
-        return;
+    else
+        for (engine::Rigidbody* r : DodgerPlayer->GetComponentsInChildren<engine::Rigidbody>(true))
+            r->SetKinematic(false);
+    // Limp limbs on their joints balance on the legs: the ball's blow knocks the upper body over.
+    engine::Rigidbody* chest = PlayerSpine ? PlayerSpine->GetComponent<engine::Rigidbody>() : nullptr;
+    if (chest && DollPivot) {
+        engine::Vector3 blow = HeadCenter() - DollPivot->GetTransform().Position();
+        blow.y = 0;
+        if (glm::length(blow) > 1e-4f) chest->AddForce(glm::normalize(blow) * KnockSpeed, engine::ForceMode::VelocityChange);
     }
-    for (engine::Rigidbody* r : DodgerPlayer->GetComponentsInChildren<engine::Rigidbody>(true))
-        r->SetKinematic(false);
 }

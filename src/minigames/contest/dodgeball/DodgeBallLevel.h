@@ -18,6 +18,7 @@ class Ball1;
 
 class DodgeBallLevel : public Level {
   public:
+    static constexpr float KnockSpeed = 3;  // metres a second the final hit gives the upper body
     engine::GameObject* PlayerRightArm = nullptr;
     engine::GameObject* PlayerLeftArm = nullptr;
     engine::Vector3 PlayerRightArmRot{0};
@@ -46,7 +47,7 @@ class DodgeBallLevel : public Level {
     void Aim(float deltaTime);
     // The world centre of the head collider.
     engine::Vector3 HeadCenter() const;
-    // The body goes limp and falls under physics.
+    // The body goes limp and falls under physics, knocked away from the turret.
     void PlayerDead();
 
     const engine::Vector3& SpineRest() const { return m_playerSpineEuler; }
