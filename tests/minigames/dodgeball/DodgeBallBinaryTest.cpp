@@ -1,7 +1,7 @@
 // Dodge ball in the real binary, on a table of its levels only (a copy of the content), played by its
 // bot: headless, every template through the game's own screens; and in the window under SDL's
 // offscreen driver, what a player must see mid-play: the dodger from behind on the court, the doll
-// turret across it, the orange ball in flight, the rack of balls with its counter and the hearts.
+// turret across it, the red ball in flight, the rack of balls with its counter and the hearts.
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,13 @@ bool Suit(int r, int g, int b) {
     return g > 110 && g < 215 && r < 90 && b < 140 && g > r + 50 && g > b + 20;
 }
 bool Ball(int r, int g, int b) {
-    return r > 200 && g > 50 && g < 150 && b < 80;
+    return r > 150 && g < 60 && b < 55 && r > 3 * g;
 }
 bool Wall(int r, int g, int b) {
     return g > 120 && b > 110 && r < 90 && g > r + 60;
 }
 bool Heart(int r, int g, int b) {
-    return r > 190 && g < 90 && b > 50 && b < 130;
+    return r > 190 && g < 90 && b > 60 && b < 130;
 }
 bool White(int r, int g, int b) {
     return r > 235 && g > 235 && b > 235;
