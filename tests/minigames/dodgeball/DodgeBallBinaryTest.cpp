@@ -42,12 +42,13 @@ TEST_F(DodgeBallBinaryTest, MidPlayShowsTheDodgerTheTurretTheBallsAndTheHearts) 
     m_game.Shoot(420, "--autoplay --seed 3", pic);
     if (IsSkipped() || HasFatalFailure()) return;
     int suit = pic.Count(100, 400, 440, 959, Suit);
-    int balls = pic.Count(0, 0, 539, 959, Ball);
+    // Below the red warning banner: the rack beside the turret and the ball in flight.
+    int balls = pic.Count(0, 260, 539, 959, Ball);
     int wall = pic.Count(0, 0, 539, 480, Wall);
     int hearts = pic.Count(0, 60, 270, 360, Heart);
     std::printf("mid-play: suit %d, balls %d, wall %d, hearts %d\n", suit, balls, wall, hearts);
     EXPECT_GT(suit, 3000) << "the dodger is missing";
-    EXPECT_GT(balls, 300) << "no balls on the rack or in flight";
+    EXPECT_GT(balls, 800) << "no balls on the rack or in flight";
     EXPECT_GT(wall, 10000) << "no back wall behind the turret";
     EXPECT_GT(hearts, 150) << "the hearts are missing";
 }
