@@ -37,14 +37,12 @@ void Ball1::Update() {
     if (!m_fired || IsFinish) return;
     float step = m_speed * engine::Time::DeltaTime();
     m_moved += step;
+    GetTransform().Translate(m_dir * step);
     if (m_moved > m_maxDist) {
         IsFinish = true;
         // Past the player and out of play: it does not hang in the air where it stopped.
-        GetTransform().Translate(m_dir * step);
         GetGameObject().SetActive(false);
-        return;
     }
-    GetTransform().Translate(m_dir * step);
 }
 
 void Ball1::OnTriggerEnter(engine::Collider& other) {
