@@ -75,10 +75,13 @@ TEST_F(DodgeBallGameTest, ThePressStartsTheShotsAfterTheirDelay) {
 
 TEST_F(DodgeBallGameTest, StandingStillTheFirstBallCostsAHeartAndTheSecondTheGame) {
     StartDifficulty(1);
+    AddSoundPlayer();
     Tap();
     Ball1* first = WaitForShot(0);
     ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(SoundPlaying("DodgeBall_Shoot"));
     ASSERT_TRUE(StepUntil([&] { return first->IsHited(); }, 3));
+    EXPECT_TRUE(SoundPlaying("DodgeBall_Hit"));
     EXPECT_TRUE(first->IsFinish) << "a hit ends the flight";
     EXPECT_EQ(Game()->Hp, 1);
     StepSeconds(0.4);
