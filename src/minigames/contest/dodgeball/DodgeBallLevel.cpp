@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/FieldRange.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -98,6 +98,7 @@ void DodgeBallLevel::PlayerDead() {
     if (chest && DollPivot) {
         engine::Vector3 blow = HeadCenter() - DollPivot->GetTransform().Position();
         blow.y = 0;
-        if (glm::length(blow) > 1e-4f) chest->AddForce(glm::normalize(blow) * KnockSpeed, engine::ForceMode::VelocityChange);
+        if (glm::length(blow) > 1e-4f)
+            chest->AddForce(glm::normalize(blow) * KnockSpeed, engine::ForceMode::VelocityChange);
     }
 }

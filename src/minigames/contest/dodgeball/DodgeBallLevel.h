@@ -15,7 +15,6 @@ class SphereCollider;
 }  // namespace engine
 class Ball1;
 
-
 class DodgeBallLevel : public Level {
   public:
     static constexpr float KnockSpeed = 3;  // metres a second the final hit gives the upper body

@@ -29,7 +29,8 @@ ENGINE_REGISTER_TYPE(DodgeBallMiniGame, MiniGame, "DodgeBallMiniGame") {
     type.Field("Camera", &DodgeBallMiniGame::Camera);
     type.Field("ConfettiFx", &DodgeBallMiniGame::ConfettiFx);
     type.Field("Hp", &DodgeBallMiniGame::Hp, engine::FieldRange::Count());
-    type.Field("BallSpeed", &DodgeBallMiniGame::BallSpeed, engine::FieldRange::Between(0.01, 1000, "a speed"));
+    type.Field("BallSpeed", &DodgeBallMiniGame::BallSpeed,
+               engine::FieldRange::Between(0.01, 1000, "a speed"));
     type.Field("CameraYRotRange", &DodgeBallMiniGame::CameraYRotRange,
                engine::FieldRange::Between(0, 180, "degrees"));
     type.Operation("OnPress", &DodgeBallMiniGame::OnPress);
@@ -52,8 +53,8 @@ void DodgeBallMiniGame::OnStart() {
     // A shot needs a flying ball; more shots than the yard holds would fire nothing.
     int balls = int(Level->Balls.size());
     if (BallNum > balls) {
-        engine::Log::Warn("dodge ball: {} balls asked for but the level holds {}; it fires {}", BallNum, balls,
-                          balls);
+        engine::Log::Warn("dodge ball: {} balls asked for but the level holds {}; it fires {}", BallNum,
+                          balls, balls);
         BallNum = balls;
     }
     // The rack shows only the balls that will come.
@@ -71,9 +72,15 @@ void DodgeBallMiniGame::PlayConfettiFx() {
     if (ConfettiFx) ConfettiFx->Play();
 }
 
-void DodgeBallMiniGame::OnPress(const engine::PointerEventData& data) { Press(data.position); }
-void DodgeBallMiniGame::OnDrag(const engine::PointerEventData& data) { Drag(data.position); }
-void DodgeBallMiniGame::OnRelease(const engine::PointerEventData&) { Release(); }
+void DodgeBallMiniGame::OnPress(const engine::PointerEventData& data) {
+    Press(data.position);
+}
+void DodgeBallMiniGame::OnDrag(const engine::PointerEventData& data) {
+    Drag(data.position);
+}
+void DodgeBallMiniGame::OnRelease(const engine::PointerEventData&) {
+    Release();
+}
 
 void DodgeBallMiniGame::Press(const engine::Vector2& position) {
     // Once decided the finger does nothing more: the body has fallen or the yard is won.
