@@ -579,6 +579,12 @@ void GlRenderer::DrawOverlay(float dt) {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     m_drawCalls += ImGui::GetDrawData()->TotalIdxCount > 0 ? 1 : 0;
+    // The glyphs are on the GPU after the first frame; their CPU copies (alpha and RGBA) are not
+    // read again, since the fonts never change.
+    if (!m_fontPixelsFreed) {
+        io.Fonts->ClearTexData();
+        m_fontPixelsFreed = true;
+    }
 }
 
 }  // namespace engine

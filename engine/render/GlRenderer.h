@@ -106,6 +106,7 @@ class GlRenderer : public EngineSystem {
 
     Engine& m_engine;
     bool m_live = false;
+    bool m_fontPixelsFreed = false;
     std::unique_ptr<UIPainter> m_painter;
     std::unique_ptr<BlendPass> m_blend;  // cameras drawing into textures or through a blend material
     LabelProbe m_labelProbe;

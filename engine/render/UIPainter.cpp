@@ -58,8 +58,10 @@ float DistanceToEdge(const Rect& r, bool ellipse, const Vector2& p, const Vector
 void UIPainter::LoadFonts() {
     ImGuiIO& io = ImGui::GetIO();
     ImFontConfig config;
-    config.OversampleH = 2;
-    config.OversampleV = 2;
+    // Glyphs at 64 px are drawn smaller than that almost everywhere, so sub-pixel oversampling adds
+    // nothing but a four times larger atlas.
+    config.OversampleH = 1;
+    config.OversampleV = 1;
     if (std::filesystem::exists(kRegularFont))
         m_regular = io.Fonts->AddFontFromFileTTF(kRegularFont, kFontPixels, &config);
     if (std::filesystem::exists(kBoldFont))
