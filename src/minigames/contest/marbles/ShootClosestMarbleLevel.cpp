@@ -77,6 +77,8 @@ engine::Routine ShootClosestMarbleLevel::ShowBalanceBar() {
         return engine::Time::GetTime() - m_startTime > MinOpeningDura && m_enemyBallMoveEnd;
     });
     co_await engine::WaitSeconds(StartInputDelay);
+    // The player's turn: the game screen's get-ready overlay gives way to the bar and its hint.
+    LevelContext::PlayStarted();
     if (BalanceBar) {
         BalanceBar->GetGameObject().SetActive(true);
         engine::Tweens::Scale(BalanceBar->GetTransform(), m_BalanceBarScale, BalanceBarFadeInDura);
@@ -95,7 +97,6 @@ void ShootClosestMarbleLevel::OnPress() {
     }
     m_canInput = false;
     if (UI && UI->Guide1) UI->Guide1->SetActive(false);
-    LevelContext::PlayStarted();
     if (!PlayerShootForceArray.empty()) {
         int last = int(PlayerShootForceArray.size()) - 1;
         int num = BalanceBar ? BalanceBar->Num() : 0;
