@@ -151,8 +151,10 @@ float MarblesBot::TargetAngle(float enemyZ) const {
 void MarblesBot::PlanTap(double now) {
     float enemyZ = 0;
     if (!EnemyRestSeen(*m_level, enemyZ)) return;
-    // It has taken in the bar and seen the arrow swing all the way once.
-    if (now - m_sawHintAt < Reaction().Times().MinReaction || m_turnsSeen < 1 || m_speed <= 0) return;
+    // It has taken in the bar and seen the arrow swing there and back (a careless player goes
+    // after one sweep).
+    int turnsToSee = Settings().skill > 0 ? 2 : 1;
+    if (now - m_sawHintAt < Reaction().Times().MinReaction || m_turnsSeen < turnsToSee || m_speed <= 0) return;
     double ahead = TimeToAngle(TargetAngle(enemyZ), Reaction().Times().MinReaction);
     // A careless player goes for the segment where the arrow dwells and cannot miss it.
     double error = Settings().skill > 0 ? Gaussian() * TimingError(Settings().skill) : 0.0;

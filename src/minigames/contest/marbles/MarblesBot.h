@@ -2,7 +2,7 @@
 // Plays marbles as a person would, from what is on screen. It watches where the opponent's marble
 // stops (the red line across the lane) and reads the coloured marks beside the lane, which show how
 // far each of the bar's colours throws: the segments whose mark lies beyond the red line beat it.
-// When the tap hint shows, it watches the arrow swing until it has seen it turn, and then times its
+// When the tap hint shows, it watches the arrow swing there and back, and then times its
 // tap for the arrow to stand in the middle of the widest stretch of winning segments, off by a
 // timing error that grows as its skill falls. At skill 0 it stops the arrow on the weakest segment.
 
