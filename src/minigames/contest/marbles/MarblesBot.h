@@ -42,7 +42,6 @@ class MarblesBot : public LevelBot {
     // segments merged.
     std::vector<Stretch> Stretches(const std::vector<bool>& wanted) const;
     float MarkZ(int segment) const;
-    float Gaussian();
 
     ShootClosestMarbleLevel* m_level = nullptr;
     BalanceBar* m_bar = nullptr;
