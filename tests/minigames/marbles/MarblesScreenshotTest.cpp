@@ -13,13 +13,27 @@
 
 namespace {
 
-bool Green(int r, int g, int b) { return g > 150 && r < 120 && b < 120; }
-bool Red(int r, int g, int b) { return r > 200 && g < 90 && b < 90; }
-bool Orange(int r, int g, int b) { return r > 200 && g > 90 && g < 170 && b < 80; }
-bool Blue(int r, int g, int b) { return b > 180 && r < 110 && g < 150; }
-bool White(int r, int g, int b) { return r > 235 && g > 235 && b > 235; }
-bool Purple(int r, int g, int b) { return r > 80 && b > 120 && g < 90; }
-bool Suit(int r, int g, int b) { return g > 100 && r < 60 && b > 60 && g > b; }
+bool Green(int r, int g, int b) {
+    return g > 150 && r < 120 && b < 120;
+}
+bool Red(int r, int g, int b) {
+    return r > 200 && g < 90 && b < 90;
+}
+bool Orange(int r, int g, int b) {
+    return r > 200 && g > 90 && g < 170 && b < 80;
+}
+bool Blue(int r, int g, int b) {
+    return b > 180 && r < 110 && g < 150;
+}
+bool White(int r, int g, int b) {
+    return r > 235 && g > 235 && b > 235;
+}
+bool Purple(int r, int g, int b) {
+    return r > 80 && b > 120 && g < 90;
+}
+bool Suit(int r, int g, int b) {
+    return g > 100 && r < 60 && b > 60 && g > b;
+}
 
 class MarblesScreenshotTest : public ::testing::Test {
   protected:
@@ -37,11 +51,13 @@ TEST_F(MarblesScreenshotTest, WhileTheBarSwingsTheLaneBothMarblesAndTheBarShow) 
     int redLine = pic.Count(120, 330, 420, 370, Red);
     int enemyMarble = pic.Count(280, 320, 370, 380, Orange);
     int playerMarble = pic.Count(100, 450, 300, 680, Blue);
-    int marks = pic.Count(90, 250, 170, 500, [](int r, int g, int b) { return Green(r, g, b) || Red(r, g, b); });
+    int marks =
+        pic.Count(90, 250, 170, 500, [](int r, int g, int b) { return Green(r, g, b) || Red(r, g, b); });
     int player = pic.Count(60, 450, 270, 680, Suit);
     int enemy = pic.Count(300, 430, 480, 680, Purple);
-    std::printf("bar green %d red %d arrow %d hint %d, red line %d, marbles %d/%d, marks %d, throwers %d/%d\n",
-                barGreen, barRed, arrow, hint, redLine, enemyMarble, playerMarble, marks, player, enemy);
+    std::printf(
+        "bar green %d red %d arrow %d hint %d, red line %d, marbles %d/%d, marks %d, throwers %d/%d\n",
+        barGreen, barRed, arrow, hint, redLine, enemyMarble, playerMarble, marks, player, enemy);
     EXPECT_GT(barGreen, 300) << "the bar's middle is missing";
     EXPECT_GT(barRed, 150) << "the bar's ends are missing";
     EXPECT_GT(arrow, 150) << "no arrow on the bar";

@@ -68,13 +68,15 @@ TEST_F(ShootClosestMarbleLevelTest, TheSegmentUnderTheArrowPicksTheStrengthAndBe
         size_t forces;
         size_t expected;
     };
-    for (Case c : {Case{0, 5, 0}, Case{2, 5, 2}, Case{4, 5, 4}, Case{1, 3, 1}, Case{4, 3, 2}, Case{3, 1, 0}}) {
+    for (Case c :
+         {Case{0, 5, 0}, Case{2, 5, 2}, Case{4, 5, 4}, Case{1, 3, 1}, Case{4, 3, 2}, Case{3, 1, 0}}) {
         StartDifficulty(1);
         std::vector<engine::Vector3> forces = Level()->PlayerShootForceArray;
         forces.resize(c.forces);
         Level()->PlayerShootForceArray = forces;
         TapOnSegment(c.segment);
-        EXPECT_EQ(Level()->PlayerForce(), forces[c.expected]) << "segment " << c.segment << " of " << c.forces;
+        EXPECT_EQ(Level()->PlayerForce(), forces[c.expected])
+            << "segment " << c.segment << " of " << c.forces;
     }
 }
 

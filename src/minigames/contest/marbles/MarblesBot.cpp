@@ -72,8 +72,10 @@ void MarblesBot::Watch(double now) {
     m_amplitude = std::max(m_amplitude, std::fabs(angle));
     if (m_hasLast && now > m_lastTime && angle != m_lastAngle) {
         int direction = angle > m_lastAngle ? 1 : -1;
-        if (m_direction != 0 && direction != m_direction) ++m_turnsSeen;
-        else if (m_direction != 0) m_speed = float(std::fabs(angle - m_lastAngle) / (now - m_lastTime));
+        if (m_direction != 0 && direction != m_direction)
+            ++m_turnsSeen;
+        else if (m_direction != 0)
+            m_speed = float(std::fabs(angle - m_lastAngle) / (now - m_lastTime));
         m_direction = direction;
     }
     m_hasLast = true;
@@ -107,11 +109,14 @@ std::vector<MarblesBot::Stretch> MarblesBot::Stretches(const std::vector<bool>& 
     for (size_t i = 0; i < cubes.size(); ++i) {
         if (!cubes[i].wanted) continue;
         // A cube covers the arrow angles up to halfway to its neighbours.
-        float below = i > 0 ? (cubes[i].angle - cubes[i - 1].angle) / 2 : (cubes.size() > 1 ? (cubes[1].angle - cubes[0].angle) / 2 : 1.f);
+        float below = i > 0 ? (cubes[i].angle - cubes[i - 1].angle) / 2
+                            : (cubes.size() > 1 ? (cubes[1].angle - cubes[0].angle) / 2 : 1.f);
         float above = i + 1 < cubes.size() ? (cubes[i + 1].angle - cubes[i].angle) / 2 : below;
         Stretch s{cubes[i].angle - below, cubes[i].angle + above};
-        if (i > 0 && cubes[i - 1].wanted && !out.empty()) out.back().to = s.to;
-        else out.push_back(s);
+        if (i > 0 && cubes[i - 1].wanted && !out.empty())
+            out.back().to = s.to;
+        else
+            out.push_back(s);
     }
     return out;
 }
@@ -135,9 +140,9 @@ float MarblesBot::TargetAngle(float enemyZ) const {
         stretches = Stretches(wanted);
     }
     if (stretches.empty()) return 0;
-    const Stretch& widest = *std::max_element(stretches.begin(), stretches.end(), [](const Stretch& a, const Stretch& b) {
-        return a.to - a.from < b.to - b.from;
-    });
+    const Stretch& widest =
+        *std::max_element(stretches.begin(), stretches.end(),
+                          [](const Stretch& a, const Stretch& b) { return a.to - a.from < b.to - b.from; });
     return 0.5f * (widest.from + widest.to);
 }
 
@@ -147,7 +152,8 @@ void MarblesBot::PlanTap(double now) {
     // It has taken in the bar and seen the arrow swing there and back (a careless player goes
     // after one sweep).
     int turnsToSee = Settings().skill > 0 ? 2 : 1;
-    if (now - m_sawHintAt < Reaction().Times().MinReaction || m_turnsSeen < turnsToSee || m_speed <= 0) return;
+    if (now - m_sawHintAt < Reaction().Times().MinReaction || m_turnsSeen < turnsToSee || m_speed <= 0)
+        return;
     double ahead = TimeToAngle(TargetAngle(enemyZ), Reaction().Times().MinReaction);
     // A careless player goes for the segment where the arrow dwells and cannot miss it.
     double error = Settings().skill > 0 ? Gaussian() * TimingError(Settings().skill) : 0.0;

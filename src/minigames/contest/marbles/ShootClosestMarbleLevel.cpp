@@ -37,7 +37,8 @@ ENGINE_REGISTER_TYPE(ShootClosestMarbleLevel, LevelCommon, "ShootClosestMarbleLe
     type.Field("BalanceBar", &ShootClosestMarbleLevel::BalanceBar);
     type.Field("StartInputDelay", &ShootClosestMarbleLevel::StartInputDelay, FieldRange::Seconds());
     type.Field("BalanceBarFadeInDura", &ShootClosestMarbleLevel::BalanceBarFadeInDura, FieldRange::Seconds());
-    type.Field("BalanceBarFadeOutDura", &ShootClosestMarbleLevel::BalanceBarFadeOutDura, FieldRange::Seconds());
+    type.Field("BalanceBarFadeOutDura", &ShootClosestMarbleLevel::BalanceBarFadeOutDura,
+               FieldRange::Seconds());
     type.Field("BrakeForce", &ShootClosestMarbleLevel::BrakeForce, FieldRange::Between(0, 1000));
     type.Field("GravityForce", &ShootClosestMarbleLevel::GravityForce, FieldRange::Between(-1000, 1000));
     type.Operation("OnPress", &ShootClosestMarbleLevel::OnPress);
@@ -60,7 +61,8 @@ void ShootClosestMarbleLevel::OnStart() {
     if (EnemyBall && PlayerBall && EnemyBall->Collider && PlayerBall->Collider)
         engine::Physics::IgnoreCollision(*EnemyBall->Collider, *PlayerBall->Collider);
     if (PlayerShootForceArray.empty())
-        engine::Log::Error("ShootClosestMarbleLevel: PlayerShootForceArray is empty; the player's marble drops");
+        engine::Log::Error(
+            "ShootClosestMarbleLevel: PlayerShootForceArray is empty; the player's marble drops");
     StartRoutine(EnemyThrow());
     StartRoutine(ShowBalanceBar());
 }
@@ -73,9 +75,8 @@ engine::Routine ShootClosestMarbleLevel::EnemyThrow() {
 }
 
 engine::Routine ShootClosestMarbleLevel::ShowBalanceBar() {
-    co_await engine::WaitUntil([this] {
-        return engine::Time::GetTime() - m_startTime > MinOpeningDura && m_enemyBallMoveEnd;
-    });
+    co_await engine::WaitUntil(
+        [this] { return engine::Time::GetTime() - m_startTime > MinOpeningDura && m_enemyBallMoveEnd; });
     co_await engine::WaitSeconds(StartInputDelay);
     // The player's turn: the game screen's get-ready overlay gives way to the bar and its hint.
     LevelContext::PlayStarted();
