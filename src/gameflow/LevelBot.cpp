@@ -48,6 +48,12 @@ void LevelBot::TickFingers(double now) {
     for (BotFinger& finger : m_fingers) finger.Tick(now);
 }
 
+float LevelBot::Gaussian() {
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) sum += m_random.Value();
+    return (sum - 2.f) * 1.7320508f;
+}
+
 BotFinger& LevelBot::Finger(int pointerId) {
     for (BotFinger& finger : m_fingers)
         if (finger.PointerId() == pointerId) return finger;

@@ -52,6 +52,9 @@ class LevelBot {
     engine::RandomGenerator& Random() { return m_random; }
     // Reaction times drawn from the bot's own generator, at its skill.
     BotReaction& Reaction() { return m_reaction; }
+    // A bell-shaped draw of mean 0 and spread 1 from the bot's own generator (four uniforms summed,
+    // so bounded at about 3.5), for the timing errors of a person.
+    float Gaussian();
     // The bot's finger with this pointer id, made on first use.
     BotFinger& Finger(int pointerId);
 
