@@ -29,6 +29,8 @@ engine::Vector2 SafeButton(HopScotchLevel& level) {
 void BM_LevelFrame(benchmark::State& state, const char* templatePath) {
     MiniGameWorld world(BenchWorldName("frame", templatePath));
     if (!StartBenchLevel(world, state, templatePath)) return;
+    // A won level raises the level number: each crossing plays this one again.
+    const int levelNum = GamePlay::Instance->CurrentLevel;
     bool down = false;
     engine::Vector2 at{0};
     int crossings = 0;
@@ -40,6 +42,7 @@ void BM_LevelFrame(benchmark::State& state, const char* templatePath) {
         } else if (!LevelContext::IsPlaying() || !level) {
             state.PauseTiming();
             ++crossings;
+            GGame::Game::User().LevelNum(levelNum);
             GamePlay::Instance->Restart();
             for (int i = 0; i < 600 && !GamePlay::Instance->IsStageReady; ++i) world.Step();
             state.ResumeTiming();

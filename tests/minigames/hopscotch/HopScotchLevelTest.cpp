@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "AllocationCounter.h"
 #include "HopScotchFixture.h"
 #include "analytics/GAWrapper.h"
 #include "engine/animation/Animator.h"
@@ -205,4 +206,15 @@ TEST_F(HopScotchLevelTest, TheRowsGrowInOneByOneAfterTheIntro) {
     }
     HopSafe();
     for (HopScotchTile* t : Level()->Tiles) EXPECT_EQ(t->GetGameObject().ActiveSelf(), t->Row <= 1);
+}
+
+TEST_F(HopScotchLevelTest, AFrameOfTheCountdownAndTheCameraAllocatesNothing) {
+    StartDifficulty(3);
+    HopSafe();
+    // Warm: the next row has grown in, the camera is catching up and the countdown has ticked.
+    StepSeconds(1.2);
+    uint64_t before = testing_support::AllocationCount();
+    Step(60);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    EXPECT_TRUE(Countdown().IsCounting());
 }
