@@ -174,6 +174,8 @@ TEST_F(HopScotchLevelTest, EveryRowGetsOneSafeTileAndDifferentShapesDrawnPerPlay
             for (HopScotchTile* t : Level()->Tiles) {
                 if (t->Row != row) continue;
                 shapes.insert(t->GetShape());
+                // The intro already shows the path as drawn.
+                EXPECT_EQ(t->Plane->Color, t->PlaneIdleMat);
                 if (!t->IsGreen) continue;
                 ++safe;
                 EXPECT_EQ(t->GreenShape->GetGameObject().GetName(), t->GetShape());
@@ -198,7 +200,8 @@ TEST_F(HopScotchLevelTest, TheRowsGrowInOneByOneAfterTheIntro) {
     for (HopScotchTile* t : Level()->Tiles) EXPECT_TRUE(t->GetGameObject().ActiveSelf());
     WaitForInput();
     for (HopScotchTile* t : Level()->Tiles) EXPECT_EQ(t->GetGameObject().ActiveSelf(), t->Row == 0);
-    StepSeconds(0.6);
+    // The last column starts growing latest.
+    StepSeconds(Level()->TileShowDura + 2 * Level()->TileShowInterval + 0.05);
     for (HopScotchTile* t : Level()->Tiles) {
         if (t->Row != 0) continue;
         EXPECT_FLOAT_EQ(t->GetTransform().LocalScale().x, 1.f);

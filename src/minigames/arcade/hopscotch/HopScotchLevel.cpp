@@ -78,6 +78,9 @@ void HopScotchLevel::DrawShapes() {
         // The safe tile moves: it takes the safe look and the plain one goes where it was.
         HopScotchTile* safe = row[size_t(random.Range(0, int(row.size())))];
         std::swap(safe->PlaneIdleMat, (*green)->PlaneIdleMat);
+        // The intro shows the path as it will be played.
+        for (HopScotchTile* tile : {safe, *green})
+            if (tile->Plane) tile->Plane->Color = tile->PlaneIdleMat;
         (*green)->IsGreen = false;
         safe->IsGreen = true;
         safe->GreenShape = nullptr;
