@@ -19,6 +19,8 @@
 
 #include "device/AudioManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "gameflow/BotFinger.h"
 #include "minigames/MiniGameWorld.h"
@@ -90,6 +92,19 @@ class MiniGameFixture : public ::testing::Test {
         std::printf("%s: %s(%d of %d won)\n", what, record.c_str(), wins, plays);
         EXPECT_GE(wins, plays * lowPercent / 100) << record;
         EXPECT_LE(wins, plays * highPercent / 100) << record;
+    }
+
+    // Where the main camera shows an object, in screen pixels.
+    static engine::Vector2 ScreenOf(const engine::Transform& t) {
+        engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(t.Position());
+        return {p.x, p.y};
+    }
+    // A finger's tap at a screen point: down one frame, up the next.
+    void TapAt(const engine::Vector2& at, int pointer = 0) {
+        Press(at, pointer);
+        Step();
+        Release(at, pointer);
+        Step();
     }
 
     static void Press(const engine::Vector2& at, int pointer = 0) { MiniGameWorld::Press(at, pointer); }
