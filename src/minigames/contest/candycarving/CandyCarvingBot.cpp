@@ -30,13 +30,6 @@ engine::Vector2 CandyCarvingBot::TouchPoint() {
     return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.42f};
 }
 
-float CandyCarvingBot::Gaussian() {
-    // Four uniforms summed: close enough to a bell, and bounded.
-    float sum = 0;
-    for (int i = 0; i < 4; ++i) sum += Random().Value();
-    return (sum - 2.f) * 1.7320508f;
-}
-
 void CandyCarvingBot::Tick(Level& level) {
     if (m_level != &level) {
         m_level = level.GetGameObject().GetComponent<CandyLevel>();

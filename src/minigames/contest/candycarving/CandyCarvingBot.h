@@ -29,7 +29,6 @@ class CandyCarvingBot : public LevelBot {
 
     void Carve(double now);
     void Break(double now);
-    float Gaussian();
     // The angle of a direction across the face of the bar (degrees, 0 straight up the middle).
     float BarAngle(const engine::Vector3& direction) const;
     // Where the middle of the safe cubes stands on the bar; and the red cube the arrow heads for.

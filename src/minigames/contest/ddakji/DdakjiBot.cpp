@@ -19,13 +19,6 @@ engine::Vector2 DdakjiBot::TouchPoint() {
     return {engine::Screen::Width() * 0.45f, engine::Screen::Height() * 0.4f};
 }
 
-float DdakjiBot::Gaussian() {
-    // Four uniforms summed: close enough to a bell, and bounded.
-    float sum = 0;
-    for (int i = 0; i < 4; ++i) sum += Random().Value();
-    return (sum - 2.f) * 1.7320508f;
-}
-
 void DdakjiBot::Tick(Level& level) {
     if (m_level != &level) {
         m_level = level.GetGameObject().GetComponent<DdakjiLevel>();

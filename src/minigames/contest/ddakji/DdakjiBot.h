@@ -25,7 +25,6 @@ class DdakjiBot : public LevelBot {
     static constexpr int PointerId = 0;
     void Aim(double now);
     void Strength(double now);
-    float Gaussian();
 
     DdakjiLevel* m_level = nullptr;
     bool m_sawWanted = false;
