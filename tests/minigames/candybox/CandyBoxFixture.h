@@ -50,13 +50,6 @@ class CandyBoxFixture : public MiniGameFixture {
         }
         return at;
     }
-    // A tap where the camera shows the box: down in one frame, up the next.
-    void TapAt(const engine::Vector2& at) {
-        Press(at);
-        Step();
-        Release(at);
-        Step();
-    }
     void TapBox(const Hezi& box) { TapAt(ScreenPoint(box.GetTransform().Position())); }
 
     // The boxes of the current stage holding candy kind `kind` (two, in a well-made stage).

@@ -30,16 +30,6 @@ class GlassRoadFixture : public MiniGameFixture {
     UIGlassRoad& UI() const { return *Game()->UI; }
     static std::string Stored() { return engine::Prefs::Get().GetString(GlassRoadLevel::PrefKey, ""); }
 
-    engine::Vector2 ScreenOf(const engine::Transform& t) const {
-        engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(t.Position());
-        return {p.x, p.y};
-    }
-    void TapAt(const engine::Vector2& at) {
-        Press(at);
-        Step();
-        Release(at);
-        Step();
-    }
     // Where no glass is: the runner's feet, the ray going on down past the bridge.
     void TapRunner() { TapAt(ScreenOf(Runner().GetTransform())); }
     Glass& Panel(int row, bool safe) const {

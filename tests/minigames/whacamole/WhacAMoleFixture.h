@@ -71,13 +71,6 @@ class WhacAMoleFixture : public MiniGameFixture {
         EXPECT_TRUE(BotFinger::ScreenPoint(*engine::Camera::Main(), world, at));
         return at;
     }
-    // A finger's tap at a screen point: down for a frame, then up.
-    void TapAt(const engine::Vector2& at) {
-        Press(at);
-        Step();
-        Release(at);
-        Step();
-    }
     // A tap on the head of the hole's doll (where it stands now).
     void TapDoll(const DollHole& hole) {
         TapAt(ScreenPointOf(WhacAMoleBot::HeadOf(hole.GetTransform())->GetTransform().Position()));
