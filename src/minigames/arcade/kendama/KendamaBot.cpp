@@ -24,7 +24,9 @@ constexpr double PlanLead = 0.35;
 // Watching the kendama this long without seeing it come round, the bot looks afresh.
 constexpr double MaxWatch = 12;
 // Once the kendama moves, the bot gives it this long to get into its swing before it times it.
-constexpr double SettleWatch = 1.5;
+constexpr double SettleWatch = 0.5;
+// The first ball goes at a moment picked at random within this long.
+constexpr double FirstTryWithin = 1.5;
 // A ball followed this long is given up on (stuck somewhere or gone).
 constexpr double MaxFollow = 8;
 // At skill 0 the bot taps this often.
@@ -235,10 +237,13 @@ void KendamaBot::Decide(const KendamaLevel& level, double now) {
         if (now - m_tapTime < 1.0 || next != m_followedBall) return;
         m_followedBall = nullptr;
     }
-    if (m_period <= 0) return;
+    // The first ball is a try, made once the kendama swings; the next ones wait for its rhythm.
+    bool swinging = m_movingSince >= 0 && now - m_movingSince >= SettleWatch;
+    if (m_plannedTap < 0 && m_path.empty() && !swinging) return;
+    if (m_plannedTap < 0 && !m_path.empty() && m_period <= 0) return;
     if (m_plannedTap < 0) {
         if (m_path.empty()) {
-            m_plannedTap = now + Reaction().Delay(false) + Random().Value() * m_period;
+            m_plannedTap = now + Reaction().Delay(false) + Random().Value() * FirstTryWithin;
         } else {
             m_plannedTap = PlanTap(now + PlanLead) + TimingNoise() * TimingError(Settings().skill);
         }
