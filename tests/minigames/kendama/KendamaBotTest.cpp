@@ -18,11 +18,14 @@ TEST_F(KendamaBotTest, AtSkillZeroItReleasesEveryBallAtOnceAndLoses) {
         StartDifficulty(difficulty, seed);
         StartBot(0, seed);
         // Every ball has left the pipe within a few seconds: the bot does not wait for a moment.
-        ASSERT_TRUE(StepUntil([&] {
-            for (const KendamaBall* b : Level().Balls())
-                if (!b->IsLeavePipe) return false;
-            return true;
-        }, 8)) << "seed " << seed;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                for (const KendamaBall* b : Level().Balls())
+                    if (!b->IsLeavePipe) return false;
+                return true;
+            },
+            8))
+            << "seed " << seed;
         ASSERT_TRUE(StepUntilDecided(60)) << "seed " << seed;
         EXPECT_FALSE(Outcome().won) << "seed " << seed;
     }

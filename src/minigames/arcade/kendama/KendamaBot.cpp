@@ -108,7 +108,8 @@ void KendamaBot::FindPeriod() {
     if (m_historyCount >= HistoryCap) return;
     const CupsSeen& first = m_history[0];
     size_t spanFrames = 0;
-    while (spanFrames + 1 < m_historyCount && m_history[spanFrames].time - first.time < PoseSpan) ++spanFrames;
+    while (spanFrames + 1 < m_historyCount && m_history[spanFrames].time - first.time < PoseSpan)
+        ++spanFrames;
     const CupsSeen& firstLater = m_history[spanFrames];
     // The latest three samples: the middle one is judged, a local best among its neighbours.
     if (m_historyCount < spanFrames + 3) return;
@@ -134,8 +135,10 @@ bool KendamaBot::CupsAt(double time, CupsSeen& out) const {
     if (time < Seen(hi).time) return false;
     while (hi - lo > 1) {
         size_t mid = (lo + hi) / 2;
-        if (Seen(mid).time >= time) lo = mid;
-        else hi = mid;
+        if (Seen(mid).time >= time)
+            lo = mid;
+        else
+            hi = mid;
     }
     const CupsSeen& later = Seen(lo);
     const CupsSeen& earlier = Seen(hi);
