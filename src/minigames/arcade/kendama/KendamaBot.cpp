@@ -23,8 +23,10 @@ constexpr float CatchReach = 0.3f;
 constexpr double PlanLead = 0.35;
 // Watching the kendama this long without seeing it come round, the bot looks afresh.
 constexpr double MaxWatch = 12;
-// Once the kendama moves, the bot gives it this long to get into its swing before it times it.
-constexpr double SettleWatch = 0.5;
+// Once the kendama moves, the bot gives it this long to come out from the side and get into its
+// swing before it looks for the rhythm, and half a second before it tries a first ball.
+constexpr double SettleWatch = 1.5;
+constexpr double FirstTryAfter = 0.5;
 // The first ball goes at a moment picked at random within this long.
 constexpr double FirstTryWithin = 1.5;
 // A ball followed this long is given up on (stuck somewhere or gone).
@@ -241,7 +243,7 @@ void KendamaBot::Decide(const KendamaLevel& level, double now) {
         m_followedBall = nullptr;
     }
     // The first ball is a try, made once the kendama swings; the next ones wait for its rhythm.
-    bool swinging = m_movingSince >= 0 && now - m_movingSince >= SettleWatch;
+    bool swinging = m_movingSince >= 0 && now - m_movingSince >= FirstTryAfter;
     if (m_plannedTap < 0 && m_path.empty() && !swinging) return;
     if (m_plannedTap < 0 && !m_path.empty() && m_period <= 0) return;
     if (m_plannedTap < 0) {

@@ -23,7 +23,7 @@ class KendamaBot : public LevelBot {
     // Where the bot taps: the middle of the screen, clear of the game screen's buttons.
     static engine::Vector2 TouchPoint();
     // The spread (one standard deviation, seconds) of the tap's timing at a skill.
-    static float TimingError(float skill) { return 0.05f + 2.0f * (1.f - skill); }
+    static float TimingError(float skill) { return 0.05f + 2.5f * (1.f - skill); }
 
     // What the bot has worked out so far (for tests).
     double SeenPeriod() const { return m_period; }
