@@ -178,7 +178,7 @@ void KendamaBot::FollowBall(const KendamaLevel& level, double now) {
     engine::Vector3 p = ball->GetTransform().Position();
     if (m_following.size() < PathCap) m_following.push_back({after, p});
     // Out of sight below the kendama: the whole path has been seen.
-    float lowest = std::min(Seen(0).a.y, Seen(0).b.y) - 2.5f;
+    float lowest = std::min(m_lastA.y, m_lastB.y) - 2.5f;
     if (p.y < lowest) {
         m_path = m_following;
         m_followedBall = nullptr;
@@ -228,7 +228,7 @@ double KendamaBot::PlanTap(double from) const {
 
 void KendamaBot::Decide(const KendamaLevel& level, double now) {
     const KendamaBall* next = LowestInPipe(level);
-    if (level.IsSucc() || !next) return;
+    if (!next) return;
     if (Settings().skill <= 0) {
         // Careless: every ball goes as soon as the pipe lets it.
         if (now - m_firstSeen > 0.3 && now - m_lastTap >= MashInterval) {
