@@ -161,7 +161,6 @@ TEST_F(KendamaLevelTest, AfterACatchPressesAndLostBallsChangeNothing) {
     EXPECT_FALSE(Ball(1).IsLeavePipe);
     for (size_t i = 1; i < Level().Balls().size(); ++i) Lose(Ball(i));
     Step(2);
-    // A ball falling into the lower cup once the level is caught is not caught again either.
     ASSERT_TRUE(StepUntilDecided(2));
     StepSeconds(1);
     ASSERT_EQ(Outcomes().size(), 1u);
@@ -172,19 +171,19 @@ TEST_F(KendamaLevelTest, AfterACatchPressesAndLostBallsChangeNothing) {
 TEST_F(KendamaLevelTest, LosingEveryBallFailsHalfASecondLater) {
     StartDifficulty(3);
     // Rushed out at the start, every ball misses the kendama waiting to one side.
-    double lastDeath = 0;
+    double lastBallLost = 0;
     ASSERT_TRUE(StepUntil(
         [&] {
             if (!Level().IsFail()) {
                 Tap();
-                lastDeath = Now();
+                lastBallLost = Now();  // the level sees the last ball lost in the next frame
             }
             return Decided();
         },
         15));
     EXPECT_FALSE(Outcome().won);
     for (const KendamaBall* b : Level().Balls()) EXPECT_TRUE(b->Dead);
-    EXPECT_NEAR(Now() - lastDeath, 0.5, 2.5 / 60);
+    EXPECT_NEAR(Now() - lastBallLost, 0.5 + 1.0 / 60, 1.5 / 60);
 }
 
 TEST_F(KendamaLevelTest, ALevelWithNoBallsFailsHalfASecondAfterItsFirstFrame) {
