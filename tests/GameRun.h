@@ -5,9 +5,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/prefs/PreferenceStore.h"
 
 // The standard output of `gamenight --headless --data-dir dataDir args`.
 inline std::string RunGame(const std::filesystem::path& dataDir, const std::string& args) {
@@ -41,4 +45,45 @@ inline int CoinsSpent(const nlohmann::json& stored, const nlohmann::json& items)
             spent += CoinsSpent({{"Datas", save.value("SubSaves", nlohmann::json::array())}}, item["Colours"]);
     }
     return spent;
+}
+
+// A run's coins, accounted: 300 for each level won, 900 where a video tripled the reward, less what
+// the shop took. The tripled rewards and the skins won by video on the skin popup come from the
+// run's analytics records; a skin won so cost nothing, whatever its price in the shop.
+struct CoinAccount {
+    int tripled = 0;
+    std::set<int> skinsByVideo;
+    int spent = 0;
+    int stored = -1;
+    int Expected(int won) const { return 300 * (won - tripled) + 900 * tripled - spent; }
+};
+
+inline CoinAccount AccountCoins(const std::filesystem::path& dataDir) {
+    namespace fs = std::filesystem;
+    auto read = [](const fs::path& p) {
+        nlohmann::json j;
+        std::ifstream(p) >> j;
+        return j;
+    };
+    const fs::path content(GAMENIGHT_CONTENT_DIR);
+    const nlohmann::json rows = read(content / "Table" / "LevelTable_LevelDatas_b.json")["LevelDatas"];
+    CoinAccount a;
+    std::ifstream records(dataDir / "analytics.jsonl");
+    for (std::string line; std::getline(records, line);) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded() || j.value("kind", "") != "progression") continue;
+        std::string p1 = j.value("p1", "");
+        a.tripled += p1 == "mcoin_get";
+        if (p1 == "carskin_get" && j.value("score", 0) >= 1)
+            a.skinsByVideo.insert(rows[(j.value("score", 0) - 1) % rows.size()].value("RewardCarSkin", 0));
+    }
+    nlohmann::json cars = read(content / "Shop" / "ShopCars.json");
+    const nlohmann::json controls = read(content / "Shop" / "ShopControls.json");
+    for (int skin : a.skinsByVideo)
+        if (skin >= 0 && skin < int(cars["DataList"].size())) cars["DataList"][skin]["WatchVideo"] = true;
+    engine::PreferenceStore store((dataDir / "prefs.sqlite3").string());
+    a.spent = CoinsSpent(nlohmann::json::parse(store.GetString("ShopCars", "{}")), cars["DataList"]) +
+              CoinsSpent(nlohmann::json::parse(store.GetString("ShopControls", "{}")), controls["DataList"]);
+    a.stored = store.GetInt("Coins", -1);
+    return a;
 }

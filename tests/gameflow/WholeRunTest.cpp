@@ -62,22 +62,10 @@ TEST_P(WholeRunTest, ThirtyLevelsWithVideosEndWithinBoundedFramesAndTheCoinsAddU
     ASSERT_EQ(Count(out, "\nlevel ") + (out.rfind("level ", 0) == 0 ? 1 : 0), kLevels) << out;
     const int won = Count(out, ": won after");
 
-    // The coin rewards that paid three times, from the analytics records.
-    int tripled = 0;
-    std::ifstream records(dir / "data" / "analytics.jsonl");
-    for (std::string line; std::getline(records, line);)
-        tripled += line.find("\"p1\":\"mcoin_get\"") != std::string::npos;
-
-    nlohmann::json cars, controls;
-    std::ifstream(fs::path(GAMENIGHT_CONTENT_DIR) / "Shop" / "ShopCars.json") >> cars;
-    std::ifstream(fs::path(GAMENIGHT_CONTENT_DIR) / "Shop" / "ShopControls.json") >> controls;
-    engine::PreferenceStore store((dir / "data" / "prefs.sqlite3").string());
-    int spent =
-        CoinsSpent(nlohmann::json::parse(store.GetString("ShopCars", "{}")), cars["DataList"]) +
-        CoinsSpent(nlohmann::json::parse(store.GetString("ShopControls", "{}")), controls["DataList"]);
-    EXPECT_LE(tripled, won);
-    EXPECT_EQ(store.GetInt("Coins", -1), 300 * (won - tripled) + 900 * tripled - spent)
-        << won << " won, " << tripled << " tripled, " << spent << " spent\n"
+    CoinAccount coins = AccountCoins(dir / "data");
+    EXPECT_LE(coins.tripled, won);
+    EXPECT_EQ(coins.stored, coins.Expected(won))
+        << won << " won, " << coins.tripled << " tripled, " << coins.spent << " spent\n"
         << out;
 }
 
