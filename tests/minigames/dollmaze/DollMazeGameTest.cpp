@@ -6,6 +6,8 @@
 
 #include "DollMazeFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "minigames/contest/dollmaze/UIDollMaze.h"
 
@@ -40,14 +42,19 @@ TEST_F(DollMazeGameTest, WallsStopTheCharacterAndItSlidesAlongThem) {
     StartDifficulty(1);
     engine::Vector3 start = At();
     ASSERT_NEAR(glm::length(start - Cell(StartColumn, StartRow)), 0, 0.01f);
-    // Straight up into the wall: it stays in its corridor.
+    // The near face of the wall above, and how close the character's middle may come to it.
+    float face = Cell(StartColumn, StartRow - 1).z - 0.5f * Level()->Maze->CellSize;
+    float closest = face - Player().CharacterController->Radius;
+    // Straight up into the wall: it stops against it.
     Walk({0, 120}, 0.6);
-    EXPECT_LT(At().z, start.z + 0.2f);
+    EXPECT_GT(At().z, start.z + 0.1f);
+    EXPECT_LE(At().z, closest + 1e-3f);
     // Up and to the left along the wall: it slides left without climbing it.
     engine::Vector3 before = At();
     Walk({-100, 100}, 0.6);
     EXPECT_LT(At().x, before.x - 0.5f);
-    EXPECT_LT(At().z, start.z + 0.2f);
+    EXPECT_LE(At().z, closest + 1e-3f);
+    EXPECT_NEAR(At().y, start.y, 1e-3f);
 }
 
 TEST_F(DollMazeGameTest, APressThatIsATapTogglesThePlantAndADragDoesNot) {
@@ -141,6 +148,8 @@ TEST_F(DollMazeGameTest, APlantIsPassedAndTurningBackInsideTheConeIsCaughtOnlyAt
 
 TEST_F(DollMazeGameTest, TheFinishWalksTheCharacterToTheEndPointWhateverTheFingerDoesAndWins) {
     StartDifficulty(1);
+    // The dolls look away: only the finish counts here.
+    for (MazeDoll* doll : Level()->Dolls) doll->GetGameObject().SetActive(false);
     engine::Vector3 gate = Level()->FinishMark->GetTransform().Position();
     PutPlayerAt(engine::Vector3(gate.x, 0, gate.z - 1.2f));
     Down();
@@ -151,7 +160,7 @@ TEST_F(DollMazeGameTest, TheFinishWalksTheCharacterToTheEndPointWhateverTheFinge
     ASSERT_TRUE(StepUntilDecided(5));
     Up();
     EXPECT_TRUE(Outcome().won);
-    engine::Vector3 end = Level()->FinishRunTo->Position();
+    engine::Vector3 end = Level()->FinishRunTo->GetTransform().Position();
     EXPECT_NEAR(At().x, end.x, 1e-4f);
     EXPECT_NEAR(At().z, end.z, 1e-4f);
     EXPECT_TRUE(Player().Ani->GetCurrentStateInfo().IsName("Victory"));

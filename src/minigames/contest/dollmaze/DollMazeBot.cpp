@@ -24,9 +24,9 @@ namespace {
 constexpr float RouteCell = 0.25f;
 // Room kept between the character and a wall, and between it and a cone, beyond its own size.
 constexpr float WallRoom = 0.1f;
-constexpr float ConeRoom = 0.2f;
+constexpr float ConeRoom = 0.1f;
 // How much earlier and later than it reckons a careful player allows a cone to come.
-constexpr float TimeRoom = 0.2f;
+constexpr float TimeRoom = 0.1f;
 constexpr double LookEvery = 0.2;
 constexpr double PlanEvery = 0.3;
 
@@ -36,7 +36,7 @@ engine::Vector2 Flat(const engine::Vector3& v) {
 }  // namespace
 
 DollMazeBot::DollMazeBot(const BotSettings& settings)
-    : LevelBot(settings, ReactionTimes{0.15f, 0.35f, 0.8f, 0.4f, 1.1f}) {}
+    : LevelBot(settings, ReactionTimes{0.15f, 0.35f, 0.3f, 0.4f, 1.1f}) {}
 
 engine::Vector2 DollMazeBot::JoystickCentre() {
     return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.3f};
@@ -129,12 +129,14 @@ bool DollMazeBot::RouteAheadSeen(const engine::Vector2& at, float seconds) const
     return false;
 }
 
-DollMazeBot::Intent DollMazeBot::Judge(const engine::Vector2& at, bool plant) const {
+DollMazeBot::Intent DollMazeBot::Judge(const engine::Vector2& at, bool plant, double now) const {
     if (Settings().skill <= 0) return Walk;
-    if (!RouteAheadSeen(at, WalkLookahead)) return Walk;
-    // A plant stays one until the way is clear; a person hides only from a cone coming at it.
-    if (plant || ConeComing(at, 0, HideLookahead)) return Hide;
-    return Stand;
+    // Walking, it hides from a cone that would meet it before it could hide again; a plant (never
+    // seen) walks on once the next stretch stays clear a while, asking less the longer it waits.
+    if (!plant) return RouteAheadSeen(at, HideLookahead) ? Hide : Walk;
+    float waited = float(now - m_hiddenSince);
+    float need = std::max(MinLookahead, WalkLookahead - Impatience * waited);
+    return RouteAheadSeen(at, need) ? Hide : Walk;
 }
 
 void DollMazeBot::Steer(const engine::Vector2& at) {
@@ -214,12 +216,14 @@ void DollMazeBot::Tick(Level& base) {
     }
 
     bool plant = player.Plante && player.Plante->ActiveInHierarchy();
-    Intent wanted = Judge(at, plant);
+    if (!plant) m_hiddenSince = now;
+    Intent wanted = Judge(at, plant, now);
+    // A change of mind waits a reaction time; seen to be wrong meanwhile, it is changed again (a
+    // plan to hide stands, though: a cone once seen coming is not forgotten that quickly).
     if (wanted != m_doing && wanted != m_planned) {
-        // Hiding from a cone can come late; walking on is no hurry either.
         Reaction().Plan(wanted, now, wanted == Hide);
         m_planned = wanted;
-    } else if (wanted == m_doing && m_planned != m_doing) {
+    } else if (wanted == m_doing && m_planned == Walk) {
         Reaction().Cancel();
         m_planned = m_doing;
     }

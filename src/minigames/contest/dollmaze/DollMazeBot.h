@@ -2,11 +2,11 @@
 // Plays the doll maze as a person would, from what is on screen. It remembers the walls it has seen
 // and walks (dragging the joystick) the shortest route through them towards the finish once it has
 // seen it, else up the maze; what it has not seen it takes for open floor. It watches every cone on
-// screen (where it points, how fast it sweeps, where it turns back) and, when a cone will reach it
-// or the stretch of route ahead, stops and, if the cone is coming for it, taps to become a plant;
-// it walks on once the way ahead stays clear. Each change of mind comes a reaction time after what
-// it saw, now and then with a lapse on top, more often at a lower skill. At skill 0 it walks
-// straight into the first cone it sees.
+// screen (where it points, how fast it sweeps, where it turns back) and, when a cone would meet it
+// on the next stretch of its walk, lets go and taps to become a plant; it walks on once that
+// stretch is clear. Each change of mind comes a reaction time after what it saw, now and then with
+// a lapse on top, more often at a lower skill. At skill 0 it walks straight into the first cone it
+// sees.
 
 #include <vector>
 
@@ -21,10 +21,13 @@ class MazePlayer;
 
 class DollMazeBot : public LevelBot {
   public:
-    // How far ahead, in seconds of walking, the bot looks for a cone on its way.
-    static constexpr float WalkLookahead = 1.0f;
-    // How soon a cone coming at it makes it hide rather than just stand.
+    // How far ahead, in seconds of walking, the bot looks for a cone on its way: walking, long
+    // enough to hide in time after seeing one come; hidden, longer before it walks on, less by
+    // Impatience for every second it has waited, down to MinLookahead.
     static constexpr float HideLookahead = 0.8f;
+    static constexpr float MinLookahead = 0.55f;
+    static constexpr float WalkLookahead = 1.1f;
+    static constexpr float Impatience = 0.08f;
 
     explicit DollMazeBot(const BotSettings& settings);
     void Tick(Level& level) override;
@@ -33,13 +36,13 @@ class DollMazeBot : public LevelBot {
     static engine::Vector2 JoystickCentre();
 
   private:
-    enum Intent { Walk = 1, Stand = 2, Hide = 3 };
+    enum Intent { Walk = 1, Stand = 2, Hide = 3 };  // Stand: before the first look
     static constexpr int PointerId = 0;
 
     void Start(DollMazeLevel& level);
     void LookAtWalls(const DollMazeLevel& level);
     void Plan(const engine::Vector2& at);
-    Intent Judge(const engine::Vector2& at, bool plant) const;
+    Intent Judge(const engine::Vector2& at, bool plant, double now) const;
     bool RouteAheadSeen(const engine::Vector2& at, float seconds) const;
     bool ConeComing(const engine::Vector2& p, float from, float to) const;
     void Act(const engine::Vector2& at, bool plant, double now);
@@ -63,4 +66,5 @@ class DollMazeBot : public LevelBot {
     float m_radius = 0.35f;
     engine::Vector2 m_progressAt{0};
     double m_progressTime = 0;
+    double m_hiddenSince = 0;
 };

@@ -6,9 +6,6 @@
 
 #include "gameflow/Level.h"
 
-namespace engine {
-class Transform;
-}
 class MazeDoll;
 class MazeLayout;
 class MazePlayer;
@@ -17,7 +14,7 @@ class DollMazeLevel : public Level {
   public:
     std::vector<MazeDoll*> Dolls;
     MazePlayer* Player = nullptr;
-    engine::Transform* FinishRunTo = nullptr;
+    engine::GameObject* FinishRunTo = nullptr;
     MazeLayout* Maze = nullptr;
     // The finish as the player sees it (the marked gate), for whoever looks for it on screen.
     engine::GameObject* FinishMark = nullptr;

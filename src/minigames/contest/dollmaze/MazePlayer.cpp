@@ -109,7 +109,7 @@ void MazePlayer::FinishWalk(float dt) {
     if (!level || !level->FinishRunTo) return;
     engine::Transform& t = GetTransform();
     engine::Vector3 at = t.Position();
-    engine::Vector3 end = level->FinishRunTo->Position();
+    engine::Vector3 end = level->FinishRunTo->GetTransform().Position();
     end.y = at.y;
     engine::Vector3 left = end - at;
     float distance = glm::length(left);
