@@ -39,12 +39,12 @@ TEST_F(DollMazeBinaryTest, TheBotPlaysEveryTemplateThroughTheGamesScreens) {
 
 TEST_F(DollMazeBinaryTest, AtTheStartTheMazeTheCharacterAndTheTutorialShow) {
     Picture pic;
-    m_game.Shoot(30, "--seed 5", pic);
+    m_game.Shoot(150, "--seed 5", pic);
     if (IsSkipped() || HasFatalFailure()) return;
     int walls = pic.Count(0, 0, 539, 959, WallBlue);
     int floor = pic.Count(0, 0, 539, 959, Floor);
     int player = pic.Count(150, 250, 390, 600, Green);
-    int tutorial = pic.Count(60, 690, 480, 900, White);
+    int tutorial = pic.Count(60, 650, 480, 790, White);
     std::printf("start: walls %d, floor %d, player %d, tutorial %d\n", walls, floor, player, tutorial);
     EXPECT_GT(walls, 20000) << "no maze";
     EXPECT_GT(floor, 20000) << "no corridors";
