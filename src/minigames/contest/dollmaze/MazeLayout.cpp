@@ -41,6 +41,8 @@ bool MazeLayout::IsWall(int column, int row) const {
 }
 
 void MazeLayout::Build() {
+    m_meshVertices.clear();
+    m_meshIndices.clear();
     auto& engine = GetEngine();
     int rows = int(Rows.size());
     if (rows == 0 || m_columns == 0) {
@@ -77,6 +79,28 @@ void MazeLayout::Build() {
             AddWall(c, r, w, h);
         }
     }
+    // One static mesh for every wall: a box collider each would build its contact faces, a tenth
+    // of a millisecond a box, for nothing a character mover needs.
+    m_solid = GetGameObject().AddComponent<engine::MeshCollider>();
+    m_solid->Vertices = std::move(m_meshVertices);
+    m_solid->Indices = std::move(m_meshIndices);
+}
+
+void MazeLayout::AddBoxToMesh(const engine::Vector3& centre, const engine::Vector3& size) {
+    // The four sides and the top, wound outwards; nothing reaches the underside.
+    int first = int(m_meshVertices.size());
+    engine::Vector3 h = 0.5f * size;
+    for (float y : {-h.y, h.y})
+        for (auto [x, z] : {std::pair{-h.x, -h.z}, {h.x, -h.z}, {h.x, h.z}, {-h.x, h.z}})
+            m_meshVertices.push_back(centre + engine::Vector3(x, y, z));
+    auto quad = [&](int a, int b, int c, int d) {
+        for (int i : {a, b, c, a, c, d}) m_meshIndices.push_back(first + i);
+    };
+    quad(0, 4, 5, 1);
+    quad(1, 5, 6, 2);
+    quad(2, 6, 7, 3);
+    quad(3, 7, 4, 0);
+    quad(4, 7, 6, 5);
 }
 
 void MazeLayout::AddWall(int column, int row, int width, int height) {
@@ -92,7 +116,6 @@ void MazeLayout::AddWall(int column, int row, int width, int height) {
     look->Shape = engine::Shape::Box;
     look->Size = size;
     look->Color = WallColor;
-    auto* solid = wall->AddComponent<engine::BoxCollider>();
-    solid->Size = size;
     m_walls.push_back(wall);
+    AddBoxToMesh(centre, size);
 }

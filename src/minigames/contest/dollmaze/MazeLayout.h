@@ -3,13 +3,17 @@
 // other character floor. Row 0 is the far end of the maze (largest z), the last row the near end at
 // z = 0; columns run along +x, centred on the object. On creation it builds the floor and the walls
 // under its own object (neighbouring blocks merged into one box each, so that a big maze stays a few
-// dozen objects), each wall a box the character collides with.
+// dozen objects), and one static mesh of all of them that the character collides with.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+
+namespace engine {
+class MeshCollider;
+}
 
 class MazeLayout : public engine::Component {
   public:
@@ -34,8 +38,12 @@ class MazeLayout : public engine::Component {
   private:
     void Build();
     void AddWall(int column, int row, int width, int height);
+    void AddBoxToMesh(const engine::Vector3& centre, const engine::Vector3& size);
 
     int m_columns = 0;
     std::vector<engine::GameObject*> m_walls;
     engine::GameObject* m_floor = nullptr;
+    engine::MeshCollider* m_solid = nullptr;
+    std::vector<engine::Vector3> m_meshVertices;
+    std::vector<int> m_meshIndices;
 };
