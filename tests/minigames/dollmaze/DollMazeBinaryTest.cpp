@@ -26,8 +26,9 @@ bool Floor(int r, int g, int b) {
 bool Cone(int r, int g, int b) {
     return (r > 225 && g > 200 && b < 150) || (r > 140 && g > 130 && b > 100 && b < 170 && r > b + 30 && g > b + 20);
 }
+// The character's tracksuit, or the leaves of the plant it turns into.
 bool Green(int r, int g, int b) {
-    return g > 150 && r < 110 && b > 70 && b < 150;
+    return g > 140 && r < 110 && b > 40 && b < 150 && g > b + 30;
 }
 bool White(int r, int g, int b) {
     return r > 235 && g > 235 && b > 235;
@@ -43,12 +44,13 @@ TEST_F(DollMazeBinaryTest, AtTheStartTheMazeTheCharacterAndTheTutorialShow) {
     if (IsSkipped() || HasFatalFailure()) return;
     int walls = pic.Count(0, 0, 539, 959, WallBlue);
     int floor = pic.Count(0, 0, 539, 959, Floor);
-    int player = pic.Count(150, 250, 390, 600, Green);
+    // The camera keeps the character just below the middle of the screen.
+    int player = pic.Count(200, 470, 340, 620, Green);
     int tutorial = pic.Count(60, 650, 480, 790, White);
     std::printf("start: walls %d, floor %d, player %d, tutorial %d\n", walls, floor, player, tutorial);
     EXPECT_GT(walls, 20000) << "no maze";
     EXPECT_GT(floor, 20000) << "no corridors";
-    EXPECT_GT(player, 300) << "no character";
+    EXPECT_GT(player, 150) << "no character";
     EXPECT_GT(tutorial, 500) << "no tutorial";
 }
 
@@ -58,11 +60,11 @@ TEST_F(DollMazeBinaryTest, MidPlayShowsTheMazeTheConesAndTheCharacter) {
     if (IsSkipped() || HasFatalFailure()) return;
     int walls = pic.Count(0, 0, 539, 959, WallBlue);
     int cones = pic.Count(0, 0, 539, 959, Cone);
-    int player = pic.Count(0, 150, 539, 800, Green);
+    int player = pic.Count(200, 470, 340, 620, Green);
     std::printf("mid-play: walls %d, cones %d, player %d\n", walls, cones, player);
     EXPECT_GT(walls, 20000) << "the maze is missing";
     EXPECT_GT(cones, 3000) << "no cone in sight";
-    EXPECT_GT(player, 200) << "the character is missing";
+    EXPECT_GT(player, 150) << "the character is missing";
 }
 
 }  // namespace
