@@ -24,7 +24,8 @@ bool Floor(int r, int g, int b) {
 }
 // The translucent yellow of a cone over the floor or a wall.
 bool Cone(int r, int g, int b) {
-    return (r > 225 && g > 200 && b < 150) || (r > 140 && g > 130 && b > 100 && b < 170 && r > b + 30 && g > b + 20);
+    return (r > 225 && g > 200 && b < 150) ||
+           (r > 140 && g > 130 && b > 100 && b < 170 && r > b + 30 && g > b + 20);
 }
 // The character's tracksuit, or the leaves of the plant it turns into.
 bool Green(int r, int g, int b) {

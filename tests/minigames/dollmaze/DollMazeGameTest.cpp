@@ -6,8 +6,8 @@
 
 #include "DollMazeFixture.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "minigames/contest/dollmaze/UIDollMaze.h"
 

@@ -62,7 +62,8 @@ TEST_F(MazeLayoutTest, EveryMazeLeadsFromTheStartToTheFinish) {
             int column = at % maze.Columns(), row = at / maze.Columns();
             for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 int c = column + dc, r = row + dr;
-                if (c < 0 || r < 0 || c >= maze.Columns() || r >= int(maze.Rows.size()) || maze.IsWall(c, r)) continue;
+                if (c < 0 || r < 0 || c >= maze.Columns() || r >= int(maze.Rows.size()) || maze.IsWall(c, r))
+                    continue;
                 int next = r * maze.Columns() + c;
                 if (seen[size_t(next)]) continue;
                 seen[size_t(next)] = 1;

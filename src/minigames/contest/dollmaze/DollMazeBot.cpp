@@ -78,7 +78,8 @@ void DollMazeBot::LookAtWalls(const DollMazeLevel& level) {
         m_mapChanged = true;
     }
     if (!m_finishSeen && level.FinishMark)
-        if (const auto* mark = level.FinishMark->GetComponent<engine::Renderer>(); mark && mark->IsVisible()) {
+        if (const auto* mark = level.FinishMark->GetComponent<engine::Renderer>();
+            mark && mark->IsVisible()) {
             m_finishSeen = true;
             m_finish = Flat(mark->GetTransform().Position());
             m_mapChanged = true;
@@ -105,7 +106,7 @@ bool DollMazeBot::ConeComing(const engine::Vector2& p, float from, float to) con
     return false;
 }
 
-bool DollMazeBot::RouteAheadSeen(const engine::Vector2& at, float seconds) const {
+bool DollMazeBot::ConeMeetsWalk(const engine::Vector2& at, float seconds) const {
     // Where the walk would take the character, moment by moment, against where the cones will be.
     const auto& path = m_route.Path();
     engine::Vector2 p = at;
@@ -133,10 +134,10 @@ DollMazeBot::Intent DollMazeBot::Judge(const engine::Vector2& at, bool plant, do
     if (Settings().skill <= 0) return Walk;
     // Walking, it hides from a cone that would meet it before it could hide again; a plant (never
     // seen) walks on once the next stretch stays clear a while, asking less the longer it waits.
-    if (!plant) return RouteAheadSeen(at, HideLookahead) ? Hide : Walk;
+    if (!plant) return ConeMeetsWalk(at, HideLookahead) ? Hide : Walk;
     float waited = float(now - m_hiddenSince);
     float need = std::max(MinLookahead, WalkLookahead - Impatience * waited);
-    return RouteAheadSeen(at, need) ? Hide : Walk;
+    return ConeMeetsWalk(at, need) ? Hide : Walk;
 }
 
 void DollMazeBot::Steer(const engine::Vector2& at) {

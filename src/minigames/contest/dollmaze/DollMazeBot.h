@@ -36,14 +36,16 @@ class DollMazeBot : public LevelBot {
     static engine::Vector2 JoystickCentre();
 
   private:
-    enum Intent { Walk = 1, Stand = 2, Hide = 3 };  // Stand: before the first look
+    // Stand is only the start, before the bot has looked at anything.
+    enum Intent { Walk = 1, Stand = 2, Hide = 3 };
     static constexpr int PointerId = 0;
 
     void Start(DollMazeLevel& level);
     void LookAtWalls(const DollMazeLevel& level);
     void Plan(const engine::Vector2& at);
     Intent Judge(const engine::Vector2& at, bool plant, double now) const;
-    bool RouteAheadSeen(const engine::Vector2& at, float seconds) const;
+    // A cone will reach the character within `seconds` of walking its route from `at`.
+    bool ConeMeetsWalk(const engine::Vector2& at, float seconds) const;
     bool ConeComing(const engine::Vector2& p, float from, float to) const;
     void Act(const engine::Vector2& at, bool plant, double now);
     void Steer(const engine::Vector2& at);

@@ -95,4 +95,3 @@ bool DollWatch::Covers(const engine::Vector2& p, float r, float from, float to) 
         if (t >= to) return false;
     }
 }
-

@@ -83,7 +83,9 @@ bool MazeRoute::Find(const engine::Vector2& from, const engine::Vector2& goal, b
     std::fill(m_cost.begin(), m_cost.end(), std::numeric_limits<float>::infinity());
     std::fill(m_closed.begin(), m_closed.end(), 0);
     m_open.clear();
-    auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) { return a.first > b.first; };
+    auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) {
+        return a.first > b.first;
+    };
     m_cost[size_t(start)] = 0;
     m_from[size_t(start)] = -1;
     m_open.push_back({estimate(start), start});
@@ -107,7 +109,8 @@ bool MazeRoute::Find(const engine::Vector2& from, const engine::Vector2& goal, b
                 int next = Index(nx, nz);
                 if (m_blocked[size_t(next)] || m_closed[size_t(next)]) continue;
                 // A diagonal step needs both sides open, or it would cut a wall's corner.
-                if (dx != 0 && dz != 0 && (m_blocked[size_t(Index(x + dx, z))] || m_blocked[size_t(Index(x, z + dz))]))
+                if (dx != 0 && dz != 0 &&
+                    (m_blocked[size_t(Index(x + dx, z))] || m_blocked[size_t(Index(x, z + dz))]))
                     continue;
                 float cost = m_cost[size_t(at)] + (dx != 0 && dz != 0 ? 1.41421f : 1.f) * m_cell;
                 if (cost >= m_cost[size_t(next)]) continue;
