@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "AllocationCounter.h"
 #include "DollMazeFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -181,6 +182,19 @@ TEST_F(DollMazeGameTest, TheTutorialLeavesOnAPressAndComesBackASecondAfterTheFin
     EXPECT_TRUE(tutorial.GetCurrentStateInfo().IsName("Hidden"));
     StepSeconds(0.4);
     EXPECT_TRUE(tutorial.GetCurrentStateInfo().IsName("Shown"));
+}
+
+TEST_F(DollMazeGameTest, AFrameOfWalkingAlongAWallWithEveryConeSweepingAllocatesNothing) {
+    StartDifficulty(3);
+    Down();
+    DragBy({0, 120});
+    StepSeconds(1);
+    ASSERT_TRUE(Player().IsRunning());
+    ASSERT_FALSE(Player().IsFail());
+    uint64_t before = testing_support::AllocationCount();
+    Step(60);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    Up();
 }
 
 }  // namespace
