@@ -58,8 +58,8 @@ btCollisionShape* BoxCollider::CreateShape(const Vector3& scale, bool) {
     float minHalf = std::min({half.x, half.y, half.z});
     box->setMargin(std::min(0.04f, minHalf * 0.2f));
     // Face-to-face contacts between boxes and hulls (mesh pieces landing flat) come out steadier
-    // from clipping the faces than from the default closest-point search.
-    box->initializePolyhedralFeatures();
+    // from clipping the faces than from the default closest-point search. Triggers make no contacts.
+    if (!IsTrigger) box->initializePolyhedralFeatures();
     return box;
 }
 
@@ -127,7 +127,9 @@ btCollisionShape* MeshCollider::CreateShape(const Vector3& scale, bool onBody) {
         hull->optimizeConvexHull();
         // A hull's margin lies outside its points; keep it thin so the hull keeps its size.
         hull->setMargin(0.005f);
-        hull->initializePolyhedralFeatures();
+        // The faces only steady contacts; a trigger makes none, and building them for a long thin
+        // hull costs a millisecond.
+        if (!IsTrigger) hull->initializePolyhedralFeatures();
         hull->recalcLocalAabb();
         return hull;
     }

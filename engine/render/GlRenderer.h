@@ -16,6 +16,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Math.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeMeshes.h"
 
 namespace engine {
 
@@ -118,7 +119,7 @@ class GlRenderer : public EngineSystem {
     struct MeshRange {
         uint32_t first = 0, count = 0;
     };
-    MeshRange m_shapes[7];
+    MeshRange m_shapes[ShapeMeshes::kShapeCount];
     struct {
         int model, normal, viewProj, capOffset, color, emission, lightDir, lightColor, ambient, eye, fog,
             fogColor, uvPlane, paint;

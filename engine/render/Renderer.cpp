@@ -10,7 +10,7 @@ namespace engine {
 
 static const bool s_shapeNames = [] {
     RegisterEnumNames(typeid(Shape), {{"None", 0}, {"Box", 1}, {"Sphere", 2}, {"Capsule", 3}, {"Cylinder", 4},
-                                      {"Plane", 5}, {"Quad", 6}});
+                                      {"Plane", 5}, {"Quad", 6}, {"Cone", 7}});
     return true;
 }();
 

@@ -15,7 +15,8 @@
 
 namespace engine {
 
-enum class Shape { None, Box, Sphere, Capsule, Cylinder, Plane, Quad };
+// A cone stands on its base (diameter Size.x by Size.z at -y) with its tip at +y.
+enum class Shape { None, Box, Sphere, Capsule, Cylinder, Plane, Quad, Cone };
 
 class Renderer : public Component {
 public:

@@ -32,6 +32,9 @@ void ShapeMeshes::Build() {
     Begin(Shape::Quad);
     AddQuad();
     End(Shape::Quad);
+    Begin(Shape::Cone);
+    AddCone();
+    End(Shape::Cone);
 }
 
 void ShapeMeshes::Begin(Shape s) {
@@ -131,6 +134,34 @@ void ShapeMeshes::AddCylinder() {
             else
                 m_indices.insert(m_indices.end(), {center, a, b});
         }
+    }
+}
+
+void ShapeMeshes::AddCone() {
+    // The side slopes from the rim (radius 0.5 at y = -0.5) to the tip (y = 0.5); its normals lean
+    // up by the slope. The tip is one vertex per slice, so that each slice keeps its own normal.
+    const float ny = 0.5f, scale = 1.f / std::sqrt(1.f + ny * ny);
+    uint32_t side = uint32_t(m_vertices.size());
+    for (int slice = 0; slice <= kSlices; ++slice) {
+        float theta = 2 * kPi * float(slice) / kSlices;
+        float mid = 2 * kPi * (float(slice) + 0.5f) / kSlices;
+        float c = std::cos(theta), s = std::sin(theta);
+        Vertex(0, 0.5f, 0, std::cos(mid) * scale, ny * scale, std::sin(mid) * scale);
+        Vertex(0.5f * c, -0.5f, 0.5f * s, c * scale, ny * scale, s * scale);
+    }
+    // Wound like the cylinder's side, whose top edge here has shrunk to the tip.
+    for (int slice = 0; slice < kSlices; ++slice) {
+        uint32_t a = side + uint32_t(slice * 2);
+        m_indices.insert(m_indices.end(), {a, a + 3, a + 1});
+    }
+    uint32_t center = Vertex(0, -0.5f, 0, 0, -1, 0);
+    for (int slice = 0; slice <= kSlices; ++slice) {
+        float theta = 2 * kPi * float(slice) / kSlices;
+        Vertex(0.5f * std::cos(theta), -0.5f, 0.5f * std::sin(theta), 0, -1, 0);
+    }
+    for (int slice = 0; slice < kSlices; ++slice) {
+        uint32_t a = center + 1 + uint32_t(slice), b = a + 1;
+        m_indices.insert(m_indices.end(), {center, a, b});
     }
 }
 

@@ -25,7 +25,7 @@ struct ShapeRange {
 
 class ShapeMeshes {
   public:
-    static constexpr int kShapeCount = 7;  // Shape::None .. Shape::Quad
+    static constexpr int kShapeCount = 8;  // Shape::None .. Shape::Cone
 
     // Builds every shape into one vertex and one index list.
     void Build();
@@ -43,6 +43,7 @@ class ShapeMeshes {
     void AddCylinder();
     void AddPlane();
     void AddQuad();
+    void AddCone();
 
     std::vector<ShapeVertex> m_vertices;
     std::vector<uint32_t> m_indices;

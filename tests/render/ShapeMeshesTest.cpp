@@ -20,6 +20,7 @@ TEST(ShapeMeshes, EveryShapeFillsTheUnitBoxWithValidTriangles) {
         {engine::Shape::Box, {0.5f, 0.5f, 0.5f}},     {engine::Shape::Sphere, {0.5f, 0.5f, 0.5f}},
         {engine::Shape::Capsule, {0.5f, 0.5f, 0.5f}}, {engine::Shape::Cylinder, {0.5f, 0.5f, 0.5f}},
         {engine::Shape::Plane, {0.5f, 0.f, 0.5f}},    {engine::Shape::Quad, {0.5f, 0.5f, 0.f}},
+        {engine::Shape::Cone, {0.5f, 0.5f, 0.5f}},
     };
     const auto& v = meshes.Vertices();
     const auto& idx = meshes.Indices();
@@ -63,7 +64,8 @@ TEST(ShapeMeshes, EveryTriangleOfAClosedShapeTurnsTheSameWaySeenFromOutside) {
     const auto& v = meshes.Vertices();
     const auto& idx = meshes.Indices();
     for (engine::Shape shape :
-         {engine::Shape::Box, engine::Shape::Sphere, engine::Shape::Capsule, engine::Shape::Cylinder}) {
+         {engine::Shape::Box, engine::Shape::Sphere, engine::Shape::Capsule, engine::Shape::Cylinder,
+          engine::Shape::Cone}) {
         SCOPED_TRACE(int(shape));
         const engine::ShapeRange& r = meshes.Range(shape);
         int inward = 0, triangles = 0;
