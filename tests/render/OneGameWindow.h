@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "render/WindowShot.h"
 
@@ -28,12 +30,18 @@ class OneGameWindow {
         for (const char* table : {"LevelTable_LevelDatas_a.json", "LevelTable_LevelDatas_b.json"}) {
             std::filesystem::path path = ContentDir() / "Table" / table;
             nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
+            // The folder's rows, easiest template first, whatever order the game's table mixes them in.
+            std::vector<nlohmann::json> picked;
+            for (const nlohmann::json& row : doc["LevelDatas"])
+                if (row["Folder"] == folder) picked.push_back(row);
+            std::stable_sort(picked.begin(), picked.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+                return a["Name"].get<std::string>() < b["Name"].get<std::string>();
+            });
             nlohmann::json rows = nlohmann::json::array();
-            for (nlohmann::json row : doc["LevelDatas"])
-                if (row["Folder"] == folder) {
-                    row["LevelID"] = int(rows.size()) + 1;
-                    rows.push_back(row);
-                }
+            for (nlohmann::json& row : picked) {
+                row["LevelID"] = int(rows.size()) + 1;
+                rows.push_back(row);
+            }
             doc["LevelDatas"] = rows;
             std::ofstream(path) << doc.dump(1);
         }
