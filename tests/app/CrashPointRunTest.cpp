@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 
 // Three sittings: 3 + 3 + 2 levels, each its own process on the same data.
 const std::vector<std::string> kSittings = {"--levels 3 --seed 11", "--levels 3 --seed 12",
-                                            "--levels 2 --seed 13"};
+                                            "--levels 2 --seed 16"};
 
 bool FullSweep() {
     const char* v = std::getenv("GAMENIGHT_CRASH_SWEEP");

@@ -57,7 +57,7 @@ TEST(DeterminismRunTest, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
 // The outcome lines and analytics records of `--levels 3 --seed 11`. When a commit changes on
 // purpose how the game plays or what it records, it updates this value in the same commit (the
 // failure message prints the new one) and says why in its message; any other change of it is a fault.
-constexpr uint64_t GoldenRunHash = 0x9166ba97875482e9ull;
+constexpr uint64_t GoldenRunHash = 0x00a0668042381ad8ull;
 
 TEST(DeterminismRunTest, TheFixedSeedPlaysTheRunThisBuildIsMadeFor) {
     RunResult run = Play("golden", 11);

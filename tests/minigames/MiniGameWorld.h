@@ -112,7 +112,7 @@ class MiniGameWorld {
     // Every outcome the game flow reported since the level started, in order.
     std::vector<LevelOutcome> outcomes;
 
-  private:
+    // The first level number whose row of the played table names the template; 0 when none does.
     static int LevelNumberFor(const GamePlay& game, const std::string& templatePath) {
         if (!game.LevelDatasB) return 0;
         const auto& rows = game.LevelDatasB->LevelDatas;
@@ -121,5 +121,6 @@ class MiniGameWorld {
         return 0;
     }
 
+  private:
     std::filesystem::path m_dir;
 };

@@ -329,7 +329,7 @@ TEST_F(PlayerFacingTest, TheOverlayLeavesTheDollAndTheRunnersInViewAtEverySize) 
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         engine::Screen::SetSize(size.w, size.h);
         SetAds();
-        StartGame(3);
+        StartGame(LevelOf("RedLight", "Level_3"));
         StepSeconds(3);  // the skip button shows once a video is ready
         RedGreenLightLevel& level = Level();
         ASSERT_NE(level.Doll, nullptr);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "TapInput.h"
@@ -50,6 +52,17 @@ class ScreensFixture : public ServiceTestFixture {
                     "rewarded": {"fill": )" +
                     std::to_string(rewardedFill) + R"(, "load_s": 0.1, "show_s": )" +
                     std::to_string(videoSeconds) + R"(, "complete": )" + std::to_string(complete) + "}}}");
+    }
+
+    // The first level number whose row of the game's table plays the template.
+    static int LevelOf(const std::string& folder, const std::string& name) {
+        nlohmann::json table;
+        std::ifstream(std::string(GAMENIGHT_CONTENT_DIR) + "/Table/LevelTable_LevelDatas_b.json") >> table;
+        const auto& rows = table["LevelDatas"];
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]["Folder"] == folder && rows[i]["Name"] == name) return int(i) + 1;
+        ADD_FAILURE() << "no row plays " << folder << "/" << name;
+        return 1;
     }
 
     // The main scene from the stored level, stepped until the level is ready and the ads are loaded.

@@ -48,7 +48,7 @@ class ShopBotTest : public ScreensFixture {
 TEST_F(ShopBotTest, BuysWhatItCanAffordAndLeavesAfterAVideoThatDidNotPayOut) {
     SetAds(/*rewardedFill=*/1, /*complete=*/0, /*videoSeconds=*/2);
     Profile().Coins.Value(1000);
-    StartGame(2);
+    StartGame(LevelOf("RedLight", "Level_2"));
     Bots(/*watchAds=*/true);
     ASSERT_TRUE(StepUntil([&] { return Shop() != nullptr; }, 3)) << "the shop opens at the level's start";
     EXPECT_FALSE(Runner().IsMove()) << "the level waits while the shop is up";
@@ -64,7 +64,7 @@ TEST_F(ShopBotTest, BuysWhatItCanAffordAndLeavesAfterAVideoThatDidNotPayOut) {
 TEST_F(ShopBotTest, LeavesAfterAFewSecondsInWhichNothingItTappedTook) {
     SetAds();
     Profile().Coins.Value(1000);
-    StartGame(2);
+    StartGame(LevelOf("RedLight", "Level_2"));
     Bots(/*watchAds=*/false);
     ASSERT_TRUE(StepUntil([&] { return Shop() != nullptr; }, 3));
     // The cells take no taps: the bot gets nowhere.

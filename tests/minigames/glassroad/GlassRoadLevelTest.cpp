@@ -250,11 +250,14 @@ TEST_F(GlassRoadLevelTest, ARetryOfTheSameLevelNumberFacesTheSameBridgeAndTheNex
         EXPECT_EQ(Stored(), GlassRoadLevel::FormatPattern(number, first));
     }
 
-    GGame::Game::User().LevelNum(number + 1);
+    // The next glass road level of the table, at another number.
+    const int next = MiniGameWorld::LevelNumberFor(*GamePlay::Instance, "Level/GlassRoad/Level_2");
+    ASSERT_GT(next, number);
+    GGame::Game::User().LevelNum(next);
     GamePlay::Instance->Play();
     ASSERT_TRUE(StepUntil([] { return GamePlay::Instance->IsStageReady; }, 5));
     ASSERT_NE(Level(), nullptr);
-    EXPECT_EQ(Stored(), GlassRoadLevel::FormatPattern(number + 1, Level()->LevelData));
+    EXPECT_EQ(Stored(), GlassRoadLevel::FormatPattern(next, Level()->LevelData));
 }
 
 TEST_F(GlassRoadLevelTest, ABrokenOrForeignStoredPatternIsReplacedByANewOne) {
