@@ -121,8 +121,9 @@ TEST_F(GuessTheBoxTest, TheLastKeyPartTakesTheCameraToTheDoorAndWins) {
     engine::Transform* slot = &Game().KeyUIs.at(size_t(last->KeyIndex))->GetTransform();
     TapCurtain(*last);
     ASSERT_TRUE(StepUntil([slot] { return slot->ChildCount() > 0; }, 3));
-    // Complete at once; the camera leaves a second later.
+    // Complete at once, the hint gone; the camera leaves a second later.
     EXPECT_TRUE(Game().IsComplete());
+    EXPECT_FALSE(Game().UI->Hint->ActiveInHierarchy());
     double done = Now();
     EXPECT_FALSE(Game().CameraAnim->GetCurrentStateInfo().IsName("Exit"));
     ASSERT_TRUE(StepUntil([this] { return Game().CameraAnim->GetCurrentStateInfo().IsName("Exit"); }, 2));

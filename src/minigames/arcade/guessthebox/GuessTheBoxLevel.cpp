@@ -59,6 +59,7 @@ void GuessTheBoxLevel::CheckComplete() {
     if (!KeyUIs.empty()) LevelContext::Progress(float(filled) / float(KeyUIs.size()));
     if (filled < KeyUIs.size()) return;
     m_complete = true;
+    HideHint();  // nothing is left to pick: the hint would hang over the door
     StartRoutine(DoorSequence());
 }
 
@@ -85,5 +86,10 @@ void GuessTheBoxLevel::OpenDoorAnimFinish() {
 }
 
 void GuessTheBoxLevel::OnDollWin() {
+    HideHint();
     Fail();
+}
+
+void GuessTheBoxLevel::HideHint() {
+    if (UI && UI->Hint) UI->Hint->SetActive(false);
 }

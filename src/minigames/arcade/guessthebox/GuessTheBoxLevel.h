@@ -48,6 +48,7 @@ class GuessTheBoxLevel : public LevelCommon {
     void OnDollWin();
 
   private:
+    void HideHint();
     engine::Routine DoorSequence();
 
     bool m_complete = false;

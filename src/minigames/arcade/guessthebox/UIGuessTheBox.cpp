@@ -4,4 +4,5 @@
 
 ENGINE_REGISTER_TYPE(UIGuessTheBox, void, "UIGuessTheBox") {
     type.Field("StartScreen", &UIGuessTheBox::StartScreen);
+    type.Field("Hint", &UIGuessTheBox::Hint);
 }
