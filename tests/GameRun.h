@@ -26,6 +26,12 @@ inline std::string RunGame(const std::filesystem::path& dataDir, const std::stri
     return out;
 }
 
+inline nlohmann::json ReadJson(const std::filesystem::path& p) {
+    nlohmann::json j;
+    std::ifstream(p) >> j;
+    return j;
+}
+
 inline int Count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -60,13 +66,8 @@ struct CoinAccount {
 
 inline CoinAccount AccountCoins(const std::filesystem::path& dataDir) {
     namespace fs = std::filesystem;
-    auto read = [](const fs::path& p) {
-        nlohmann::json j;
-        std::ifstream(p) >> j;
-        return j;
-    };
     const fs::path content(GAMENIGHT_CONTENT_DIR);
-    const nlohmann::json rows = read(content / "Table" / "LevelTable_LevelDatas_b.json")["LevelDatas"];
+    const nlohmann::json rows = ReadJson(content / "Table" / "LevelTable_LevelDatas_b.json")["LevelDatas"];
     CoinAccount a;
     std::ifstream records(dataDir / "analytics.jsonl");
     for (std::string line; std::getline(records, line);) {
@@ -77,8 +78,8 @@ inline CoinAccount AccountCoins(const std::filesystem::path& dataDir) {
         if (p1 == "carskin_get" && j.value("score", 0) >= 1)
             a.skinsByVideo.insert(rows[(j.value("score", 0) - 1) % rows.size()].value("RewardCarSkin", 0));
     }
-    nlohmann::json cars = read(content / "Shop" / "ShopCars.json");
-    const nlohmann::json controls = read(content / "Shop" / "ShopControls.json");
+    nlohmann::json cars = ReadJson(content / "Shop" / "ShopCars.json");
+    const nlohmann::json controls = ReadJson(content / "Shop" / "ShopControls.json");
     for (int skin : a.skinsByVideo)
         if (skin >= 0 && skin < int(cars["DataList"].size())) cars["DataList"][skin]["WatchVideo"] = true;
     engine::PreferenceStore store((dataDir / "prefs.sqlite3").string());

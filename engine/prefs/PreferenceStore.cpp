@@ -100,6 +100,7 @@ struct PreferenceStore::Writer {
     std::deque<std::vector<Write>> queue;
     std::atomic<uint64_t> done{0};  // transactions finished, committed or failed
     std::vector<std::string> errors;  // logged by the store's own thread
+    std::atomic<bool> hasErrors{false};  // so that a frame without any takes no lock for them
     bool stop = false;
     std::thread thread;
 
@@ -113,7 +114,10 @@ struct PreferenceStore::Writer {
             std::string error = Commit(frame);
             lock.lock();
             queue.pop_front();
-            if (!error.empty()) errors.push_back(std::move(error));
+            if (!error.empty()) {
+                errors.push_back(std::move(error));
+                hasErrors.store(true, std::memory_order_release);
+            }
             done.fetch_add(1, std::memory_order_release);
             committed.notify_all();
         }
@@ -463,14 +467,19 @@ void PreferenceStore::EndFrame() {
             m_writer->wake.notify_one();
         } else {
             std::string error = m_writer->Commit(m_pending);
-            if (!error.empty()) m_writer->errors.push_back(std::move(error));
+            if (!error.empty()) {
+                m_writer->errors.push_back(std::move(error));
+                m_writer->hasErrors.store(true, std::memory_order_release);
+            }
             m_writer->done.store(++m_handedOver);
         }
         m_pending.clear();
     }
+    if (!m_writer->hasErrors.load(std::memory_order_acquire)) return;
     {
         std::lock_guard lock(m_writer->mutex);
         errors.swap(m_writer->errors);
+        m_writer->hasErrors.store(false, std::memory_order_relaxed);
     }
     for (const std::string& e : errors) Log::Error("preference store {}: {}", m_path.string(), e);
 }

@@ -28,12 +28,6 @@ constexpr int kLevels = 20;
 constexpr int kLevels = 45;
 #endif
 
-nlohmann::json ReadJson(const fs::path& p) {
-    nlohmann::json j;
-    std::ifstream(p) >> j;
-    return j;
-}
-
 class CycleRun {
   protected:
     CycleRun() {
