@@ -15,8 +15,7 @@ namespace engine {
 namespace {
 
 // One triangle covering the screen, from the vertex index alone (no vertex buffer needed).
-const char* kBlendVertex = R"(#version 330 core
-out vec2 v_uv;
+const char* kBlendVertex = R"(out vec2 v_uv;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     v_uv = p;
@@ -24,8 +23,7 @@ void main() {
 }
 )";
 
-const char* kBlendFragment = R"(#version 330 core
-in vec2 v_uv;
+const char* kBlendFragment = R"(in vec2 v_uv;
 uniform sampler2D u_image;
 uniform sampler2D u_second;
 uniform float u_amount;

@@ -37,8 +37,7 @@ GLenum FrontWinding(bool mirrored) {
     return mirrored ? GL_CCW : GL_CW;
 }
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
+const char* kLitVertex = R"(layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in float a_cap;
 uniform mat4 u_model;
@@ -62,8 +61,7 @@ void main() {
 // Wrapped diffuse from a high sun, a raised ambient and a weak light from the eye, so that what faces
 // the player stays readable whichever way a level runs, as the cartoon look wants; fog is linear in
 // the distance from the eye.
-const char* kLitFragment = R"(#version 330 core
-in vec3 v_normal;
+const char* kLitFragment = R"(in vec3 v_normal;
 in vec3 v_world;
 in vec2 v_uv;
 uniform vec4 u_color;
@@ -96,8 +94,7 @@ void main() {
 }
 )";
 
-const char* kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
+const char* kParticleVertex = R"(layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_uv;
 uniform mat4 u_viewProj;
@@ -110,8 +107,7 @@ void main() {
 }
 )";
 
-const char* kParticleFragment = R"(#version 330 core
-in vec4 v_color;
+const char* kParticleFragment = R"(in vec4 v_color;
 in vec2 v_uv;
 out vec4 o_color;
 void main() {
@@ -161,7 +157,7 @@ GlRenderer::GlRenderer(Engine& engine)
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     m_painter->LoadFonts();
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(GlShader::kVersionLine);
     CreateGlObjects();
     m_live = true;
 }

@@ -7,7 +7,8 @@ namespace engine::GlShader {
 namespace {
 GLuint Compile(GLenum type, const char* source, const char* label) {
     GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {kVersionLine, source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
