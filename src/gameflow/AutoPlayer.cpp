@@ -29,7 +29,10 @@ void AutoPlayer::LateUpdate() {
         if (!m_bot) engine::Log::Warn("autoplay: no bot plays \"{}\" levels", game->LevelData.Folder);
     }
     if (!m_bot) return;
-    m_bot->TickFingers(now);
+    // The level bots plan their holds and drags on the game's clock, the one the level runs on, so
+    // their fingers keep that clock too: real time runs ahead of it after every slow motion or
+    // paused video, and a hold timed on the other clock would be lifted the frame it began.
+    m_bot->TickFingers(engine::Time::GetTime());
     // A person looks into the shop before playing, and does not play with the shop over the level;
     // should the shop bot never settle, the level is played all the same.
     bool shopFirst = shopBot->Busy(game->CurrentLevel) && now - m_levelSince < MaxShopWait;

@@ -3,8 +3,9 @@
 // bottom-left), the same routing a device's touches take. It taps a point, a widget at the centre of
 // its rectangle or a scene object where a camera shows it; presses and holds; holds for a time;
 // drags along a screen path; swipes. A timed gesture advances in Tick, on the clock the caller
-// passes (real time, so that a paused game can still be answered). A new gesture lifts the finger
-// first when it is down.
+// passes; it must be the clock the gesture's `now` was read from (a level bot's fingers run on game
+// time, a screen bot's on real time, so that a paused game can still be answered). A new gesture
+// lifts the finger first when it is down.
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/arcade/climbmaster/ClimbMasterLevel.h"
 
@@ -34,4 +35,17 @@ TEST_F(ClimbMasterBotTest, AtDefaultSkillItWinsMostClimbsButNotAll) {
                           // Each wall with its own draws: the walls share their lower stones.
                           return PlayWithBot(Template(n), 0.9f, seed + 20 * uint32_t(n - 1));
                       });
+}
+
+// Real time runs ahead of the game's clock after a slow motion or a paused video; a hold the bot
+// times on the game's clock must still last its time, not be lifted the frame it began.
+TEST_F(ClimbMasterBotTest, ItHoldsAsLongAsItMeansAfterTheGamesClockFellBehindRealTime) {
+    StartLevel(Template(1), 1);
+    engine::Time::SetTimeScale(0.25f);
+    StepSeconds(2);  // six seconds of real time ahead
+    engine::Time::SetTimeScale(1);
+    StartBot(0.9f, 1);
+    auto* level = LevelAs<ClimbMasterLevel>();
+    ASSERT_TRUE(StepUntil([&] { return level->IsJumping(); }, 10));
+    EXPECT_GT(level->ClimbSpeed(), level->MinClimbSpeed + 2) << "the hold was cut short";
 }
