@@ -62,7 +62,8 @@ class RunStats {
         auto d = std::chrono::steady_clock::now() - m_start;
         m_frames.Add(std::chrono::duration<double, std::milli>(d).count());
     }
-    // {"frames":…, "frame_ms_mean":…, "frame_ms_p99":…, "peak_rss_mb":…}
+    // {"frames":…, "frame_ms_mean":…, "frame_ms_p99":…, "peak_rss_mb":…, "rss_anon_mb":…,
+    //  "rss_file_mb":…, "heap_mb":…}
     std::string ToJson() const;
     static double PeakRssMb();
 

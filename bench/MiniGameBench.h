@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/content/Content.h"
 #include "minigames/MiniGameWorld.h"
 
 // A scratch-folder name for a benchmark of a template: "frame_Level_RedLight_Level_3".
@@ -26,11 +27,15 @@ inline bool StartBenchLevel(MiniGameWorld& world, benchmark::State& state, const
     return false;
 }
 
-// One reset of the game flow until the template's level is loaded and ready again.
+// One reset of the game flow until the template's level is loaded and ready again, built from its
+// files as when a player comes to it from another game (the game keeps one game's templates only).
 inline void BM_LevelLoad(benchmark::State& state, const char* templatePath) {
     MiniGameWorld world(BenchWorldName("load", templatePath));
     if (!StartBenchLevel(world, state, templatePath)) return;
+    const std::string path = templatePath;
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
     for (auto _ : state) {
+        world.engine->GetContent().ReleaseTemplatesUnder(folder);
         GamePlay::Instance->ResetGame(false);
         for (int i = 0; i < 600 && !GamePlay::Instance->IsStageReady; ++i) world.Step();
     }

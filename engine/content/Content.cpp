@@ -344,6 +344,15 @@ GameObject* Content::LoadTemplate(const std::string& path) {
     return root;
 }
 
+void Content::ReleaseTemplatesUnder(const std::string& folder) {
+    if (folder.empty()) return;
+    std::erase_if(m_templates, [&](const auto& entry) {
+        if (entry.first.compare(0, folder.size(), folder) != 0) return false;
+        m_engine.Destroy(entry.second);
+        return true;
+    });
+}
+
 DataAsset* Content::LoadAsset(const std::string& path) {
     if (auto it = m_assets.find(path); it != m_assets.end()) return it->second.get();
     auto doc = LoadJson(path);

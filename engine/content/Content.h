@@ -45,6 +45,12 @@ public:
     bool Exists(const std::string& path, const char* extension = ".json") const;
 
     GameObject* LoadTemplate(const std::string& path);
+    // Forgets the templates under a folder ("Level/RedLight/") that nobody will copy again (a level
+    // left behind), so that a long session does not keep every level it ever played: their objects
+    // go at the end of the frame, as destroyed objects do, and a later load builds them anew. Copies
+    // made from them are not touched; pointers LoadTemplate gave for them must not be used after
+    // this frame.
+    void ReleaseTemplatesUnder(const std::string& folder);
     DataAsset* LoadAsset(const std::string& path);
     template <typename T>
     T* Load(const std::string& path) { return dynamic_cast<T*>(LoadAsset(path)); }

@@ -110,6 +110,16 @@ void GamePlay::LoadLevel() {
     LevelDatas = LevelDatasB;
     LevelData = LevelDatas->RowFor(CurrentLevel);
     auto& content = e.GetContent();
+    // The templates of a mini-game left behind are built again should it come round once more, so
+    // that a long session holds one game's, not every game's it played; a replay or another level
+    // of the same game keeps them. Released before the new level loads, which builds afresh any
+    // part of theirs it shares.
+    if (!m_loadedFolder.empty() && m_loadedFolder != LevelData.Folder)
+        content.ReleaseTemplatesUnder("Level/" + m_loadedFolder + "/");
+    if (!m_loadedMiniGame.empty() && m_loadedMiniGame != LevelData.MiniGame)
+        content.ReleaseTemplatesUnder("MiniGame/" + m_loadedMiniGame);
+    m_loadedFolder = LevelData.Folder;
+    m_loadedMiniGame = LevelData.MiniGame;
     if (!LevelData.MiniGame.empty())
         if (engine::GameObject* proto = content.LoadTemplate("MiniGame/" + LevelData.MiniGame)) {
             // Set before the copy is created, so that its own creation steps can find the controller.

@@ -118,6 +118,7 @@ private:
     int m_pendingLevel = 0;  // a level asked for by Play(level), loaded by the next reset
     double m_levelStartTime = 0;
     bool m_lastLevelWon = false;
+    std::string m_loadedFolder, m_loadedMiniGame;  // whose templates the content now holds
     engine::RoutineHandle m_resetCo;
     engine::RoutineHandle m_endCo;
     std::vector<std::pair<int, std::function<void(const LevelOutcome&)>>> m_outcomeListeners;

@@ -94,6 +94,42 @@ TEST_F(GamePlayTest, PlayOfALevelLoadsThatLevel) {
     EXPECT_EQ(CurrentTestLevel()->Row, 2);
 }
 
+// A long session keeps the templates of the game it is in, not of every game it played: coming back
+// to a game after two others holds as many objects as coming to it after one.
+TEST_F(GamePlayTest, TheTemplatesOfAGameLeftBehindAreGivenBack) {
+    std::string table = R"({"type": "LevelTable_LevelDatas", "LevelDatas": [)";
+    const char* folders[] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+        std::string f = folders[i];
+        table += (i ? "," : "") + std::string(R"({"LevelID": )") + std::to_string(i + 1) + R"(, "Folder": ")" + f +
+                 R"(", "Name": "Level_1"})";
+        WriteContent("Level/" + f + "/Part", R"({"name": "Part", "children": [{"name": "P1"}, {"name": "P2"}]})");
+        WriteContent("Level/" + f + "/Level_1",
+                     R"({"name": "Row", "components": [{"type": "TestLevel", "Row": )" + std::to_string(i) +
+                         R"(}], "children": [{"template": "Level/)" + f + R"(/Part"}, {"template": "Level/)" + f +
+                         R"(/Part"}]})");
+    }
+    WriteContent("Table/LevelTable_LevelDatas_a", table + "]}");
+    WriteContent("Table/LevelTable_LevelDatas_b", table + "]}");
+    WriteContent("Scenes/Main", R"({"objects": [{"name": "GamePlay", "components": [{"type": "GamePlay"}]}]})");
+    engine->LoadSceneNow("Main");
+    Step();
+    GamePlay& game = *GamePlay::Instance;
+    game.Play(2);
+    Step();
+    const size_t afterOne = engine->ObjectCount();
+    game.Play(3);
+    Step();
+    game.Play(2);
+    Step();
+    EXPECT_EQ(CurrentTestLevel()->Row, 1);
+    EXPECT_EQ(engine->ObjectCount(), afterOne);
+    // A replay keeps its own.
+    game.Play(2);
+    Step();
+    EXPECT_EQ(engine->ObjectCount(), afterOne);
+}
+
 struct RowCase {
     int level;
     int row;

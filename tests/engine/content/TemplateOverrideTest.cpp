@@ -110,3 +110,24 @@ TEST_F(TemplateOverrideTest, ABrokenOverrideNamesItsFieldAndBuildsNothing) {
 }
 
 }  // namespace
+
+// A level left behind gives its templates back: they are freed with the frame's destroyed objects
+// and built anew on the next load, while a live copy keeps everything it was made with.
+TEST_F(TemplateOverrideTest, ReleasedTemplatesAreFreedAtTheFrameEndAndBuiltAnewWhileCopiesStay) {
+    WriteContent("Other/Kept", R"({"name": "Kept"})");
+    engine::GameObject* kept = C().LoadTemplate("Other/Kept");
+    engine::GameObject* copy = engine->Instantiate(*C().LoadTemplate("Level/Hard"));
+    const size_t withTemplates = engine->ObjectCount();
+
+    C().ReleaseTemplatesUnder("Level/");
+    Step();
+    EXPECT_LT(engine->ObjectCount(), withTemplates - 10) << "the two level templates were not freed";
+    EXPECT_FALSE(copy->IsDestroyed());
+    auto* probe = copy->GetComponent<OverrideProbe>();
+    EXPECT_EQ(probe->Target, &copy->GetTransform().Find("Field/Finish")->GetGameObject());
+    EXPECT_EQ(C().LoadTemplate("Other/Kept"), kept);
+
+    engine::GameObject* again = engine->Instantiate(*C().LoadTemplate("Level/Hard"));
+    EXPECT_FLOAT_EQ(again->GetComponent<OverrideProbe>()->Speed, 3);
+    EXPECT_EQ(ChildNames(*again->GetTransform().Find("Field/Crowd")), (std::vector<std::string>{"A", "B"}));
+}
