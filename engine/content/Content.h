@@ -1,9 +1,9 @@
 #pragma once
 // Loads content by resource path ("Level/RedLight/Level_1" is content/Level/RedLight/Level_1.json):
 // object templates, data assets and scenes, each built once and shared (a template until it is
-// released, see ReleaseTemplatesUnder). A missing file is not an
-// error (the result is empty); a broken file throws ContentError naming the file, the position and
-// the field, and leaves nothing half-built behind.
+// released, see ReleaseTemplatesUnder). A missing file is not an error (the result is empty); a
+// broken file throws ContentError naming the file, the position and the field, and leaves nothing
+// half-built behind.
 //
 // A template is a JSON tree of objects:
 //   {"name": "Runner", "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
