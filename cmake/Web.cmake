@@ -24,7 +24,9 @@ file(MAKE_DIRECTORY ${web_headers})
 foreach(dir nlohmann glm CLI spdlog fmt gtest gmock)
   file(CREATE_LINK /usr/include/${dir} ${web_headers}/${dir} SYMBOLIC)
 endforeach()
-file(CREATE_LINK /usr/include/stb/stb_image_write.h ${web_headers}/stb_image_write.h SYMBOLIC)
+foreach(header stb_image_write.h stb_image.h)
+  file(CREATE_LINK /usr/include/stb/${header} ${web_headers}/${header} SYMBOLIC)
+endforeach()
 include_directories(SYSTEM ${web_headers})
 
 # C++20 coroutines come from this libc++'s experimental header; routines rely on symmetric transfer,
@@ -58,8 +60,8 @@ gamenight_web_library(CLI11::CLI11)
 gamenight_web_library(spdlog::spdlog DEFINES SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
 gamenight_web_library(Threads::Threads)
 
-# stb_image_write's code, which the desktop takes from Debian's libstb.
-add_library(gn_web_stb STATIC ${CMAKE_SOURCE_DIR}/cmake/web/StbImageWrite.c)
+# stb's image code, which the desktop takes from Debian's libstb.
+add_library(gn_web_stb STATIC ${CMAKE_SOURCE_DIR}/cmake/web/StbImage.c)
 target_link_libraries(SDL2::SDL2 INTERFACE gn_web_stb)
 
 # GoogleTest, built here from Debian's sources.
