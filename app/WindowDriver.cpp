@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -139,113 +143,181 @@ bool CheckDisplay() {
     return false;
 }
 
-}  // namespace
+// One run in the window: opened, then one frame at a time (the desktop loops over them, the
+// browser calls them when it is ready to show one), then closed.
+class WindowRun {
+  public:
+    WindowRun(engine::Engine& engine, const AppOptions& options, std::function<bool()> done, RunStats* stats)
+        : m_engine(engine), m_options(options), m_done(std::move(done)), m_stats(stats), m_events(engine, m_window) {}
 
-int RunWindow(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& done,
-              RunStats* stats) {
-    // Touches and the mouse arrive once each, not mirrored into each other.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-        std::cerr << "gamenight: SDL: " << SDL_GetError() << "\n";
-        return 1;
-    }
-    if (!CheckDisplay()) {
-        SDL_Quit();
-        return 1;
-    }
-    engine::GlWindow window;
-    engine::GlWindow::Options wo;
-    wo.width = options.width;
-    wo.height = options.height;
-    if (!window.Open(wo)) {
-        std::cerr << "gamenight: cannot open a window: " << window.Error()
-                  << " (SDL_VIDEODRIVER=offscreen renders without a display)\n";
-        SDL_Quit();
-        return 1;
-    }
-    int width = 0, height = 0;
-    window.DrawableSize(width, height);
-    engine::Screen::SetSize(width, height);
-
-    auto& renderer = engine.AddSystem<engine::GlRenderer>(engine);
-    renderer.SetLabelProbe([](const engine::Component& c, engine::WorldLabel& out) {
-        auto* label = dynamic_cast<const TextLabel3D*>(&c);
-        if (!label) return false;
-        out.position = label->GetTransform().Position();
-        out.text = &label->Text;
-        out.characterSize = label->CharacterSize;
-        out.color = label->Color;
-        return true;
-    });
-    engine::AudioOutput audio;
-    audio.Open();
-
-    EventPump events(engine, window);
-    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-    uint64_t last = SDL_GetPerformanceCounter();
-    float dt = 1.f / 60.f;  // the first frame has no previous one to measure from
-    // Without a display's vsync, frames are paced to 60 a second: the clock follows real time, so a
-    // run of N frames covers the same game time as on a screen (and a screenshot shows the same).
-    const bool pace = !window.SwapWaitsForVsync();
-    const double frameSeconds = 1.0 / 60.0;
-    // A run that ends on a screenshot after N frames steps the clock by exactly 1/60 s a frame, so
-    // that the picture shows the moment it was asked for even when a loaded machine draws slower.
-    const bool fixedStep = options.frames && !options.screenshot.empty();
-    int64_t frames = 0;
-    int code = 0;
-    for (;;) {
-        bool open = events.Poll();
-        window.DrawableSize(width, height);
+    // 0 once the window is open, else the exit code (the reason is on standard error).
+    int Open() {
+        // Touches and the mouse arrive once each, not mirrored into each other.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+            std::cerr << "gamenight: SDL: " << SDL_GetError() << "\n";
+            return 1;
+        }
+        if (!CheckDisplay()) {
+            SDL_Quit();
+            return 1;
+        }
+        engine::GlWindow::Options wo;
+        wo.width = m_options.width;
+        wo.height = m_options.height;
+        if (!m_window.Open(wo)) {
+            std::cerr << "gamenight: cannot open a window: " << m_window.Error()
+                      << " (SDL_VIDEODRIVER=offscreen renders without a display)\n";
+            SDL_Quit();
+            return 1;
+        }
+        int width = 0, height = 0;
+        m_window.DrawableSize(width, height);
         engine::Screen::SetSize(width, height);
 
-        if (stats) stats->BeginFrame();
-        engine.Frame(dt);
-        if (auto* sound = engine.GetSystem<engine::AudioSystem>()) audio.Submit(*sound);
+        m_renderer = &m_engine.AddSystem<engine::GlRenderer>(m_engine);
+        m_renderer->SetLabelProbe([](const engine::Component& c, engine::WorldLabel& out) {
+            auto* label = dynamic_cast<const TextLabel3D*>(&c);
+            if (!label) return false;
+            out.position = label->GetTransform().Position();
+            out.text = &label->Text;
+            out.characterSize = label->CharacterSize;
+            out.color = label->Color;
+            return true;
+        });
+        m_audio.Open();
+        m_ticksPerSecond = double(SDL_GetPerformanceFrequency());
+        m_last = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+        m_pace = false;  // the browser shows a frame when the display is ready for one
+#else
+        // Without a display's vsync, frames are paced to 60 a second: the clock follows real time,
+        // so a run of N frames covers the same game time as on a screen (and a screenshot shows
+        // the same).
+        m_pace = !m_window.SwapWaitsForVsync();
+#endif
+        // A run that ends on a screenshot after N frames steps the clock by exactly 1/60 s a frame,
+        // so that the picture shows the moment it was asked for even when a loaded machine draws
+        // slower.
+        m_fixedStep = m_options.frames && !m_options.screenshot.empty();
+        return 0;
+    }
+
+    // One frame; false once it was the run's last.
+    bool Frame() {
+        bool open = m_events.Poll();
+        int width = 0, height = 0;
+        m_window.DrawableSize(width, height);
+        engine::Screen::SetSize(width, height);
+
+        if (m_stats) m_stats->BeginFrame();
+        m_engine.Frame(m_dt);
+        if (auto* sound = m_engine.GetSystem<engine::AudioSystem>()) m_audio.Submit(*sound);
         if (auto ad = platform::AdMediationSdk::CurrentShownAd()) {
             char detail[64];
             std::snprintf(detail, sizeof detail, "Closes in %d s", int(ad->RemainingSeconds() + 0.999));
             bool video = ad->Format == platform::AdSdkFormat::RewardedVideo;
-            renderer.ShowPanel(video ? "Rewarded video" : "Advertisement", detail, true);
+            m_renderer->ShowPanel(video ? "Rewarded video" : "Advertisement", detail, true);
         } else {
-            renderer.HidePanel();
+            m_renderer->HidePanel();
         }
         for (const platform::Toast::Shown& t : platform::Toast::TakePending())
-            renderer.ShowToast(t.text, t.duration == platform::Toast::Duration::Long ? 3.5f : 2.f);
-        ++frames;
-        bool last_frame = !open || engine.QuitRequested() || (done && done()) ||
-                          (options.frames && frames >= *options.frames);
-        if (last_frame && !options.screenshot.empty()) {
-            if (window.SavePng(options.screenshot)) {
-                engine::Log::Info("screenshot written to {}", options.screenshot);
+            m_renderer->ShowToast(t.text, t.duration == platform::Toast::Duration::Long ? 3.5f : 2.f);
+        ++m_frames;
+        bool last = !open || m_engine.QuitRequested() || (m_done && m_done()) ||
+                    (m_options.frames && m_frames >= *m_options.frames);
+        if (last && !m_options.screenshot.empty()) {
+            if (m_window.SavePng(m_options.screenshot)) {
+                engine::Log::Info("screenshot written to {}", m_options.screenshot);
             } else {
-                std::cerr << "gamenight: screenshot failed: " << window.Error() << "\n";
-                code = 1;
+                std::cerr << "gamenight: screenshot failed: " << m_window.Error() << "\n";
+                m_code = 1;
             }
         }
-        window.Swap();
-        // Paced frames wait for the drawing to end, so that it does not pile up behind the clock and
-        // the frame time measures the whole frame.
-        if (pace) window.Finish();
-        if (stats) stats->EndFrame();
-        if (last_frame) break;
+        m_window.Swap();
+        // Paced frames wait for the drawing to end, so that it does not pile up behind the clock
+        // and the frame time measures the whole frame.
+        if (m_pace) m_window.Finish();
+        if (m_stats) m_stats->EndFrame();
+        return !last;
+    }
 
+    // Measures the frame that has passed, for the next one's clock (paced where nothing waits).
+    void Advance() {
+        constexpr double kFrameSeconds = 1.0 / 60.0;
         uint64_t now = SDL_GetPerformanceCounter();
-        if (pace) {
-            double spent = double(now - last) / ticksPerSecond;
-            if (spent < frameSeconds) SDL_Delay(Uint32((frameSeconds - spent) * 1000.0));
-            while (double(SDL_GetPerformanceCounter() - last) / ticksPerSecond < frameSeconds) {
+        if (m_pace) {
+            double spent = double(now - m_last) / m_ticksPerSecond;
+            if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000.0));
+            while (double(SDL_GetPerformanceCounter() - m_last) / m_ticksPerSecond < kFrameSeconds) {
             }
             now = SDL_GetPerformanceCounter();
         }
-        dt = fixedStep ? float(frameSeconds) : float(double(now - last) / ticksPerSecond);
-        last = now;
+        m_dt = m_fixedStep ? float(kFrameSeconds) : float(double(now - m_last) / m_ticksPerSecond);
+        m_last = now;
     }
-    audio.Close();
-    renderer.Shutdown();
-    window.Close();
-    SDL_Quit();
-    return code;
+
+    // Closes the window; the run's exit code.
+    int Close() {
+        m_audio.Close();
+        m_renderer->Shutdown();
+        m_window.Close();
+        SDL_Quit();
+        return m_code;
+    }
+
+  private:
+    engine::Engine& m_engine;
+    const AppOptions& m_options;
+    std::function<bool()> m_done;
+    RunStats* m_stats;
+    engine::GlWindow m_window;
+    EventPump m_events;
+    engine::GlRenderer* m_renderer = nullptr;
+    engine::AudioOutput m_audio;
+    double m_ticksPerSecond = 1;
+    uint64_t m_last = 0;
+    float m_dt = 1.f / 60.f;  // the first frame has no previous one to measure from
+    bool m_pace = false;
+    bool m_fixedStep = false;
+    int64_t m_frames = 0;
+    int m_code = 0;
+};
+
+#ifdef __EMSCRIPTEN__
+// The browser's frame loop calls this once a frame. The run ends in exit: the page's main has
+// long returned to the browser.
+void WebFrame(void* self) {
+    auto* run = static_cast<WindowRun*>(self);
+    if (run->Frame()) {
+        run->Advance();
+        return;
+    }
+    emscripten_cancel_main_loop();
+    // Every commit of the store is already made (the web build commits at each frame's end).
+    std::exit(run->Close());
+}
+#endif
+
+}  // namespace
+
+int RunWindow(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& done,
+              RunStats* stats) {
+#ifdef __EMSCRIPTEN__
+    // The browser asks for each frame when it is ready to show one; a loop of our own would never
+    // let it draw. The call does not return, and what the frames use must outlive this stack
+    // (emscripten gives it back as it leaves): the run, like the caller's engine, is on the heap.
+    auto* run = new WindowRun(engine, options, done, stats);
+    if (int code = run->Open()) return code;
+    emscripten_set_main_loop_arg(&WebFrame, run, 0, 1);
+    return 0;
+#else
+    WindowRun run(engine, options, done, stats);
+    if (int code = run.Open()) return code;
+    while (run.Frame()) run.Advance();
+    return run.Close();
+#endif
 }
 
 }  // namespace app

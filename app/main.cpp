@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "AppOptions.h"
 #include "HeadlessDriver.h"
@@ -41,6 +42,14 @@ void ShowFatal(const std::string& message, bool window) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "gamenight", message.c_str(), nullptr);
 }
 
+struct Session {
+    explicit Session(const app::AppOptions& o) : options(o), engine(o.contentDir), levels(engine, o.levels, stdout) {}
+    app::AppOptions options;
+    engine::Engine engine;
+    app::RunStats stats;
+    app::LevelRun levels;
+};
+
 int Run(const app::AppOptions& o) {
     // The folder's lock comes first: nothing of a folder in use by another game may be touched.
     platform::DataDir::Open(o.dataDir);
@@ -56,7 +65,10 @@ int Run(const app::AppOptions& o) {
         platform::WallClock::UseSimulated(kSimulatedEpochMs + *o.seed);
     }
 
-    engine::Engine engine(o.contentDir);
+    // What the run plays with. In the browser the window's frames run after main has handed the
+    // page back to it, so there it lives on the heap for the page's life.
+    auto session = std::make_unique<Session>(o);
+    engine::Engine& engine = session->engine;
     const char* first = engine.GetContent().Exists("Scenes/Launch") ? "Launch" : "Main";
     engine.LoadSceneNow(first);
     if (o.autoplay) {
@@ -68,16 +80,22 @@ int Run(const app::AppOptions& o) {
         player->Settings.seed = o.seed.value_or(1);
     }
 
-    app::RunStats stats;
-    app::LevelRun levels(engine, o.levels, stdout);
+    app::RunStats& stats = session->stats;
+    app::LevelRun& levels = session->levels;
     if (o.headless) {
         app::HeadlessRun run;
         run.maxFrames = o.frames;
         run.done = [&] { return levels.AfterFrame(); };
         app::RunHeadless(engine, run, o.stats ? &stats : nullptr);
     } else {
+#ifdef __EMSCRIPTEN__
+        Session* kept = session.release();
+        return app::RunWindow(kept->engine, kept->options, [kept] { return kept->levels.AfterFrame(); },
+                              o.stats ? &kept->stats : nullptr);
+#else
         int code = app::RunWindow(engine, o, [&] { return levels.AfterFrame(); }, o.stats ? &stats : nullptr);
         if (code != 0) return code;
+#endif
     }
     levels.Finish();
     if (o.stats) std::cout << stats.ToJson() << std::endl;

@@ -89,6 +89,11 @@ void AnimationSystem::Remove(std::vector<T*>& list, T* item) {
     }
 }
 
+// Untrack, inline in the header, calls these from other files: an optimiser that inlines every use
+// here would otherwise emit neither.
+template void AnimationSystem::Remove<Animator>(std::vector<Animator*>&, Animator*);
+template void AnimationSystem::Remove<Animation>(std::vector<Animation*>&, Animation*);
+
 template <typename T>
 void AnimationSystem::Compact(std::vector<T*>& list) {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/StorageSync.h"
 
 namespace engine {
 
@@ -89,8 +90,9 @@ constexpr size_t kMaxWaiting = 8;
 }  // namespace
 
 // The writer: it owns the connection once the store is open and commits each handed-over frame of
-// writes as one transaction, in order. An in-memory store has no thread; its frames are committed
-// on the caller's thread at hand-over.
+// writes as one transaction, in order. An in-memory store, and every store of
+// the web build (which has no threads), has no thread; its frames are committed on the caller's
+// thread at hand-over.
 struct PreferenceStore::Writer {
     sqlite3* db = nullptr;
     sqlite3_stmt* set = nullptr;
@@ -414,7 +416,13 @@ void PreferenceStore::StartWriter() {
     m_writer = std::make_unique<Writer>();
     m_writer->db = m_db;
     m_writer->set = m_set;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: each frame's transaction is committed at hand-over, and
+    // the page saves the files after it.
+    if (m_path != ":memory:") StorageSync::AfterCommit();
+#else
     if (m_path != ":memory:") m_writer->thread = std::thread([w = m_writer.get()] { w->Run(); });
+#endif
 }
 
 int PreferenceStore::GetInt(std::string_view key, int def) const {
@@ -472,6 +480,7 @@ void PreferenceStore::EndFrame() {
                 m_writer->hasErrors.store(true, std::memory_order_release);
             }
             m_writer->done.store(++m_handedOver);
+            if (m_path != ":memory:") StorageSync::AfterCommit();
         }
         m_pending.clear();
     }

@@ -7,8 +7,8 @@ namespace engine::GlShader {
 namespace {
 GLuint Compile(GLenum type, const char* source, const char* label) {
     GLuint s = glCreateShader(type);
-    const char* parts[] = {kVersionLine, source};
-    glShaderSource(s, 2, parts, nullptr);
+    const char* parts[] = {kVersionLine, kPrecisionLine, source};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

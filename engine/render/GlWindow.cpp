@@ -21,9 +21,18 @@ bool GlWindow::Open(const Options& o) {
         }
         m_ownsVideo = true;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's WebGL 2: an OpenGL ES 3.0 context.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    const int kNeededVersion = 30;
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    const int kNeededVersion = 33;
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -43,8 +52,9 @@ bool GlWindow::Open(const Options& o) {
         return false;
     }
     SDL_GL_MakeCurrent(m_window, m_context);
-    if (epoxy_gl_version() < 33) {
-        m_error = "OpenGL 3.3 is not available (got " + std::to_string(epoxy_gl_version()) + ")";
+    if (epoxy_gl_version() < kNeededVersion) {
+        m_error = "OpenGL " + std::to_string(kNeededVersion / 10) + "." + std::to_string(kNeededVersion % 10) +
+                  " is not available (got " + std::to_string(epoxy_gl_version()) + ")";
         Close();
         return false;
     }

@@ -115,8 +115,13 @@ void Deliver(const AdSdkEvent& e, bool foreign) {
         run();
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: the fault is delivered on the calling thread.
+    run();
+#else
     std::thread thread(run);
     thread.join();
+#endif
 }
 
 // Sends an event to the format's subscribers. `ending` marks the event that ends a show (its close,

@@ -92,7 +92,7 @@ std::vector<std::string> Problems(const std::vector<LevelData>& rows, const Cata
     for (const auto& [folder, names] : c.templates)
         for (const std::string& name : names)
             if (std::none_of(rows.begin(), rows.end(),
-                             [&](const LevelData& r) { return r.Folder == folder && r.Name == name; }))
+                             [&, &folder = folder](const LevelData& r) { return r.Folder == folder && r.Name == name; }))
                 out.push_back(folder + "/" + name + " is never played");
     for (int skin : c.lockedSkins)
         if (!skins.count(skin)) out.push_back("skin " + std::to_string(skin) + " is never offered");
