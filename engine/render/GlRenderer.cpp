@@ -37,6 +37,17 @@ GLenum FrontWinding(bool mirrored) {
     return mirrored ? GL_CCW : GL_CW;
 }
 
+// glm's projection maps depth to [0, 1]. Where GL cannot be told to keep it so (no clip control:
+// older desktop GL, GLES 3 and WebGL 2), the matrix GL gets maps depth to GL's own [-1, 1]
+// instead; else half the depth buffer goes unused and nearly coplanar surfaces fight.
+Matrix4 ForGlDepth(const Matrix4& viewProj) {
+    if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control")) return viewProj;
+    Matrix4 remap(1.f);
+    remap[2][2] = 2.f;   // z' = 2z - w
+    remap[3][2] = -1.f;
+    return remap * viewProj;
+}
+
 const char* kLitVertex = R"(layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in float a_cap;
@@ -408,7 +419,8 @@ void GlRenderer::DrawCamera(const Camera& camera, bool first) {
 
     glUseProgram(m_litProgram);
     glBindVertexArray(m_shapeVao);
-    glUniformMatrix4fv(m_lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    const Matrix4 glViewProj = ForGlDepth(viewProj);
+    glUniformMatrix4fv(m_lit.viewProj, 1, GL_FALSE, glm::value_ptr(glViewProj));
     // The scene's first light that is on, else the built-in sun when the scene has no light at all.
     Vector3 toLight = kToLight;
     Color lightColor = Color::White();
@@ -519,7 +531,8 @@ void GlRenderer::DrawParticles(const Camera& camera, const Matrix4& viewProj, ui
     }
     if (m_particleVerts.empty()) return;
     glUseProgram(m_particleProgram);
-    glUniformMatrix4fv(m_particleViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    const Matrix4 glViewProj = ForGlDepth(viewProj);
+    glUniformMatrix4fv(m_particleViewProj, 1, GL_FALSE, glm::value_ptr(glViewProj));
     glBindVertexArray(m_particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_particleVbo);
     size_t bytes = m_particleVerts.size() * sizeof(float);
