@@ -14,12 +14,16 @@ double RunStats::PeakRssMb() {
 }
 
 std::string RunStats::ToJson() const {
-    char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  R"({"frames":%llu,"frame_ms_mean":%.4f,"frame_ms_p99":%.4f,"peak_rss_mb":%.1f})",
-                  static_cast<unsigned long long>(m_frames.Count()), m_frames.MeanMs(),
-                  m_frames.PercentileMs(0.99), PeakRssMb());
-    return buf;
+    char buf[320];
+    int n = std::snprintf(buf, sizeof buf,
+                          R"({"frames":%llu,"frame_ms_mean":%.4f,"frame_ms_p99":%.4f,"peak_rss_mb":%.1f)",
+                          static_cast<unsigned long long>(m_frames.Count()), m_frames.MeanMs(),
+                          m_frames.PercentileMs(0.99), PeakRssMb());
+    if (m_scaledFrames > 0)
+        std::snprintf(buf + n, sizeof buf - size_t(n),
+                      R"(,"scene_scale":%.2f,"scene_scale_mean":%.3f,"scene_scale_min":%.2f)", m_scaleLast,
+                      m_scaleSum / double(m_scaledFrames), m_scaleMin);
+    return std::string(buf) + "}";
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "WindowDriver.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/AudioOutput.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screen.h"
@@ -143,6 +145,11 @@ bool CheckDisplay() {
 
 int RunWindow(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& done,
               RunStats* stats) {
+    // The GL driver (llvmpipe above all) allocates and frees large blocks every frame; by default glibc
+    // maps and unmaps each of them and trims the heap after, and the page faults of touching them anew
+    // cost a good share of a frame. Kept in the heap, the same pages serve frame after frame.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // Touches and the mouse arrive once each, not mirrored into each other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -192,6 +199,14 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
     // A run that ends on a screenshot after N frames steps the clock by exactly 1/60 s a frame, so
     // that the picture shows the moment it was asked for even when a loaded machine draws slower.
     const bool fixedStep = options.frames && !options.screenshot.empty();
+    // The 3D scene's resolution follows the frames' work, unless the command line fixes it; such a
+    // screenshot is at full resolution unless asked otherwise, so that it does not depend on the
+    // machine's speed either.
+    engine::DynamicResolution resolution;
+    if (options.sceneScale)
+        resolution.Fix(*options.sceneScale);
+    else if (fixedStep)
+        resolution.Fix(1);
     int64_t frames = 0;
     int code = 0;
     for (;;) {
@@ -200,6 +215,8 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
         engine::Screen::SetSize(width, height);
 
         if (stats) stats->BeginFrame();
+        const uint64_t frameStart = SDL_GetPerformanceCounter();
+        renderer.SetSceneScale(resolution.Scale());
         engine.Frame(dt);
         if (auto* sound = engine.GetSystem<engine::AudioSystem>()) audio.Submit(*sound);
         if (auto ad = platform::AdMediationSdk::CurrentShownAd()) {
@@ -223,11 +240,20 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
                 code = 1;
             }
         }
+        // A swap that waits for the display is not work; a paced frame's work ends when the drawing has.
+        uint64_t workEnd = SDL_GetPerformanceCounter();
         window.Swap();
         // Paced frames wait for the drawing to end, so that it does not pile up behind the clock and
         // the frame time measures the whole frame.
-        if (pace) window.Finish();
-        if (stats) stats->EndFrame();
+        if (pace) {
+            window.Finish();
+            workEnd = SDL_GetPerformanceCounter();
+        }
+        if (stats) {
+            stats->EndFrame();
+            stats->AddSceneScale(renderer.SceneScale());
+        }
+        resolution.AddFrame(double(workEnd - frameStart) * 1000.0 / ticksPerSecond);
         if (last_frame) break;
 
         uint64_t now = SDL_GetPerformanceCounter();

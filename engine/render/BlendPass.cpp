@@ -8,20 +8,10 @@
 #include "engine/render/BlendMaterial.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
 
 namespace engine {
 
 namespace {
-
-// One triangle covering the screen, from the vertex index alone (no vertex buffer needed).
-const char* kBlendVertex = R"(out vec2 v_uv;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    v_uv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 const char* kBlendFragment = R"(in vec2 v_uv;
 uniform sampler2D u_image;
@@ -77,7 +67,7 @@ GLuint MakeColorTexture(int width, int height) {
 }  // namespace
 
 void BlendPass::Create() {
-    m_program = GlShader::Link(kBlendVertex, kBlendFragment, "blend");
+    m_program = GlShader::Link(GlShader::kFullScreenVertex, kBlendFragment, "blend");
     m_image = glGetUniformLocation(m_program, "u_image");
     m_second = glGetUniformLocation(m_program, "u_second");
     m_amount = glGetUniformLocation(m_program, "u_amount");
@@ -150,12 +140,12 @@ void BlendPass::EndTarget(RenderTexture& t) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.gl.resolveFramebuffer);
     glBlitFramebuffer(0, 0, t.Width(), t.Height(), 0, 0, t.Width(), t.Height(), GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, m_screen.id);
+    glViewport(0, 0, m_screen.width, m_screen.height);
 }
 
 void BlendPass::EnsureImage(int width, int height) {
-    // Made again only when the screen changes size, never in a steady frame.
+    // Made again only when the screen (or the scene's resolution) changes size, never in a steady frame.
     if (m_imageFramebuffer && width == m_imageWidth && height == m_imageHeight) return;
     glDeleteFramebuffers(1, &m_imageFramebuffer);
     glDeleteTextures(1, &m_imageTexture);
@@ -176,10 +166,10 @@ void BlendPass::EnsureImage(int width, int height) {
 }
 
 void BlendPass::BeginImage(bool firstOnScreen) {
-    int w = Screen::Width(), h = Screen::Height();
+    int w = m_screen.width, h = m_screen.height;
     EnsureImage(w, h);
     if (!firstOnScreen) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_screen.id);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_imageFramebuffer);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
@@ -188,8 +178,8 @@ void BlendPass::BeginImage(bool firstOnScreen) {
 }
 
 void BlendPass::Composite(const BlendMaterial& material, int pass) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, m_screen.id);
+    glViewport(0, 0, m_screen.width, m_screen.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);

@@ -123,4 +123,20 @@ TEST_F(CameraTransitionRenderTest, ACameraAfterAnotherBlendsWhatTheScreenHeld) {
     ExpectNear(Corner(), {128, 128, 128});
 }
 
+// With the 3D scene below the screen's resolution the effect works on the smaller picture, which is
+// then stretched over the screen: the same colours reach it, a camera drawn before Main included.
+TEST_F(CameraTransitionRenderTest, AtHalfResolutionTheBlendReachesTheScreenAsBefore) {
+    m_renderer->SetSceneScale(0.5f);
+    Step();
+    ExpectNear(Centre(), {128, 128, 0});
+    ExpectNear(Corner(), {0, 0, 128});
+    auto* back = engine->CreateGameObject("Back")->AddComponent<engine::Camera>();
+    back->Depth = -5;
+    back->ClearColor = engine::Color(1, 1, 1, 1);
+    back->CullingMask = 0;
+    Step();
+    ExpectNear(Centre(), {128, 128, 0});
+    ExpectNear(Corner(), {128, 128, 128});
+}
+
 }  // namespace
