@@ -39,14 +39,12 @@ class BlendPass {
     void Composite(const BlendMaterial& material, int pass);
 
   private:
-    void EnsureImage(int width, int height);
     static void CreateGlObjects(RenderTexture& texture);
 
     GlFramebuffer m_screen;
     uint32_t m_program = 0, m_vao = 0;
-    int m_image = -1, m_second = -1, m_amount = -1, m_mode = -1, m_pass = -1;
-    uint32_t m_imageFramebuffer = 0, m_imageTexture = 0, m_imageDepth = 0;
-    int m_imageWidth = 0, m_imageHeight = 0;
+    int m_imageSlot = -1, m_second = -1, m_amount = -1, m_mode = -1, m_pass = -1;
+    GlSceneTarget m_image;  // the effect camera's picture
 };
 
 }  // namespace engine

@@ -17,26 +17,26 @@ void main() {
 )";
 }  // namespace
 
+uint32_t GlSceneTarget::MakeColorTexture(int width, int height) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return tex;
+}
+
 GlFramebuffer GlSceneTarget::Bind(int width, int height) {
-    if (!m_program) {
-        m_program = GlShader::Link(GlShader::kFullScreenVertex, kPresentFragment, "scene present");
-        glUseProgram(m_program);
-        glUniform1i(glGetUniformLocation(m_program, "u_scene"), 0);
-        // The core profile draws nothing without a vertex array bound, even one with no attributes.
-        glGenVertexArrays(1, &m_vao);
-    }
+    // Made again only when the size changes, never in a steady frame.
     if (!m_framebuffer || width != m_width || height != m_height) {
         Release();
         m_width = width;
         m_height = height;
-        glGenTextures(1, &m_color);
-        glBindTexture(GL_TEXTURE_2D, m_color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glBindTexture(GL_TEXTURE_2D, 0);
+        m_color = MakeColorTexture(width, height);
         glGenRenderbuffers(1, &m_depth);
         glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
@@ -47,13 +47,20 @@ GlFramebuffer GlSceneTarget::Bind(int width, int height) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
         GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
         if (status != GL_FRAMEBUFFER_COMPLETE)
-            Log::Error("scene framebuffer incomplete: {:#x}", unsigned(status));
+            Log::Error("offscreen image framebuffer incomplete: {:#x}", unsigned(status));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     return {m_framebuffer, m_width, m_height};
 }
 
 void GlSceneTarget::Present(int screenWidth, int screenHeight) {
+    if (!m_program) {
+        m_program = GlShader::Link(GlShader::kFullScreenVertex, kPresentFragment, "scene present");
+        glUseProgram(m_program);
+        glUniform1i(glGetUniformLocation(m_program, "u_scene"), 0);
+        // The core profile draws nothing without a vertex array bound, even one with no attributes.
+        glGenVertexArrays(1, &m_vao);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenWidth, screenHeight);
     // The triangle covers every pixel, so the screen needs no clearing first.

@@ -1,10 +1,11 @@
 #pragma once
-// Where the window renderer draws the 3D scene when it runs below the screen's resolution: an
-// offscreen colour texture and depth buffer at the reduced size, stretched over the whole screen
+// An offscreen colour texture and depth buffer to draw into. The window renderer draws the 3D scene
+// into one when it runs below the screen's resolution and stretches it over the whole screen
 // afterwards with one textured triangle (llvmpipe's blit converts such a picture pixel by pixel on
-// one thread; its shaders run on all of them). The UI is then drawn at full size over it. At full
-// resolution the scene goes straight to the screen and this holds no buffers. Needs the GL context
-// that was current when it was first bound, until Destroy.
+// one thread; its shaders run on all of them), before the UI goes on at full size; at full
+// resolution the scene goes straight to the screen and this holds no buffers. BlendPass catches a
+// camera's picture for its image effect in another. Needs the GL context that was current when it
+// was first bound, until Destroy.
 
 #include <cstdint>
 
@@ -25,6 +26,9 @@ class GlSceneTarget {
     void Present(int screenWidth, int screenHeight);
     // Frees the buffers (when the scene is back at full size).
     void Release();
+    uint32_t Texture() const { return m_color; }
+    // An 8-bit RGBA texture, filtered linearly and clamped at its edges, with no contents yet.
+    static uint32_t MakeColorTexture(int width, int height);
     // Frees everything, the program included.
     void Destroy();
     bool IsCreated() const { return m_framebuffer != 0; }
