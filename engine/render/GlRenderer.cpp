@@ -45,8 +45,8 @@ GLenum FrontWinding(bool mirrored) {
 // its four corners cannot carry: it is n . (eye - p) / distance, and the per-pixel part of that,
 // 1 / distance, is close to the 1 / depth every pixel has for free in gl_FragCoord.w (a little larger
 // off the middle of the view, so the eye's light is a tenth weaker than it was per pixel, to keep its
-// average over the screen). So the fragment stage costs a flat shade and one multiply-add (the painted program, PAINTED defined, one more for
-// its texture):
+// average over the screen). So the fragment stage costs a flat shade and one multiply-add (the painted
+// program, PAINTED defined, one more for its texture):
 //   mix(fog, base * light + emission, f)
 //     = base * (sunAndAmbient * f + eyeLight * f * (n . (eye - p)) / depth) + emission * f + fog * (1 - f).
 const char* kLitVertex = R"(layout(location = 0) in vec3 a_position;
@@ -294,11 +294,11 @@ void GlRenderer::Collect() {
     m_labels.clear();
     m_particleSystems.clear();
     for (Scene* s : m_scenes)
-        for (GameObject* root : s->RootObjects()) CollectTree(*root);
-    for (GameObject* root : m_engine.PersistentScene().RootObjects()) CollectTree(*root);
+        for (GameObject* root : s->RootObjects()) CollectTree(*root, kNoGroup);
+    for (GameObject* root : m_engine.PersistentScene().RootObjects()) CollectTree(*root, kNoGroup);
 }
 
-void GlRenderer::CollectTree(const GameObject& go) {
+void GlRenderer::CollectTree(const GameObject& go, uint32_t group) {
     if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
     uint32_t layerBit = LayerBit(go);
     const Paintable* paint = nullptr;
@@ -331,8 +331,11 @@ void GlRenderer::CollectTree(const GameObject& go) {
                           radius,
                           layerBit,
                           0,
+                          0,
+                          group == kNoGroup ? uint32_t(m_items.size()) : group,
                           painted ? paint : nullptr};
             m_items.push_back(item);
+            group = item.group;
         } else if (auto* ps = ComponentCast<const ParticleSystem>(c.get())) {
             if (ps->ParticleCount() > 0) m_particleSystems.push_back({ps, layerBit});
         } else if (m_labelProbe) {
@@ -341,7 +344,7 @@ void GlRenderer::CollectTree(const GameObject& go) {
                 m_labels.push_back({label, layerBit});
         }
     }
-    for (const Transform* child : go.GetTransform().Children()) CollectTree(child->GetGameObject());
+    for (const Transform* child : go.GetTransform().Children()) CollectTree(child->GetGameObject(), group);
 }
 
 void GlRenderer::Render() {
@@ -540,8 +543,11 @@ void GlRenderer::SortItems(const Vector3& eye, const Vector3& forward, uint32_t 
         item.depth = glm::dot(item.centre - eye, forward);
         (item.Opaque() ? m_opaque : m_translucent).push_back(i);
     }
+    // Parts sort by the depth of their group's first item.
+    for (uint32_t i : m_opaque)
+        m_items[i].sortKey = glm::dot(m_items[m_items[i].group].centre - eye, forward);
     std::sort(m_opaque.begin(), m_opaque.end(), [&](uint32_t a, uint32_t b) {
-        float da = m_items[a].depth, db = m_items[b].depth;
+        float da = m_items[a].sortKey, db = m_items[b].sortKey;
         return da < db || (da == db && a < b);
     });
     std::sort(m_translucent.begin(), m_translucent.end(), [&](uint32_t a, uint32_t b) {

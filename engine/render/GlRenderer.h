@@ -79,7 +79,9 @@ class GlRenderer : public EngineSystem {
         float capOffset;
         float radius;  // of a round shape's cross-section, for its level of detail
         uint32_t layerBit;
-        float depth;             // along the current camera's view, for sorting
+        float depth;             // of its centre along the current camera's view
+        float sortKey;           // the depth it is sorted by
+        uint32_t group;          // the item whose depth an opaque item sorts by
         const Paintable* paint;  // its texture, drawn over the shape; such items blend like glass
         bool Opaque() const { return renderer->Color.a >= 1 && !paint; }
     };
@@ -100,14 +102,19 @@ class GlRenderer : public EngineSystem {
 
     void CreateGlObjects();
     void Collect();
-    void CollectTree(const GameObject& go);
+    static constexpr uint32_t kNoGroup = UINT32_MAX;
+    // group: the first item of the nearest ancestor that draws, which the subtree's items sort with.
+    void CollectTree(const GameObject& go, uint32_t group);
     void DrawCameras();
     // targetHeight: the height in pixels of what the camera draws into.
     void DrawCamera(const Camera& camera, bool first, int targetHeight);
     struct LitProgram;
     void SetCameraUniforms(const LitProgram& lit, const Matrix4& viewProj, const Vector3& eye);
     // The items the camera sees, opaque near to far (fewer hidden pixels shaded) and translucent far
-    // to near; the sorts are by depth and then scene order, so coplanar items keep their order.
+    // to near; ties in scene order. An opaque object's parts (every drawn object under one that
+    // draws) sort as one by the top one's depth and so keep their order among themselves: parts
+    // whose faces meet in one plane (a frame round a pane, a decal on a wall) show as the scene's
+    // order makes them at equal depth.
     void SortItems(const Vector3& eye, const Vector3& forward, uint32_t mask);
     void DrawItems(const std::vector<uint32_t>& order);
     void DrawParticles(const Camera& camera, const Matrix4& viewProj, uint32_t mask);

@@ -103,6 +103,25 @@ TEST_F(GlRendererTest, ShapesAtTheSameDepthAreDrawnInSceneOrder) {
     }
 }
 
+// A frame laid over a pane as its child, their front faces in one plane (sizes in halves, so that
+// both faces land on the same depth exactly): the frame's centre is nearer the eye, yet it must not
+// be drawn before the pane, or the pane would win where they meet.
+TEST_F(GlRendererTest, APartInThePlaneOfItsParentsFaceShowsOverIt) {
+    Start(R"({"objects": [
+      {"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Pane", "components": [{"type": "Renderer", "Size": [2, 2, 0.5],
+        "Color": [0, 0, 0, 1], "EmissionColor": [1, 0, 0, 1]}],
+       "children": [{"name": "Frame", "position": [0, 0, -0.125], "components": [{"type": "Renderer",
+        "Size": [4, 4, 0.25], "Color": [0, 0, 0, 1], "EmissionColor": [0, 1, 0, 1]}]}]}
+    ]})");
+    Step();
+    glFinish();
+    unsigned char px[4] = {};
+    glReadPixels(m_width / 2, m_height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    EXPECT_LT(int(px[0]), 10) << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+    EXPECT_GT(int(px[1]), 240);
+}
+
 TEST_F(GlRendererTest, SteadyFramesAllocateNothing) {
     Start(R"({"objects": [
       {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
