@@ -39,6 +39,14 @@ float Fraction(const std::string& option, const std::string& text) {
     return value;
 }
 
+float SceneScale(const std::string& text) {
+    char* end = nullptr;
+    float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end || !(value >= 0.5f && value <= 1))
+        throw UsageError{"--scene-scale wants a number from 0.5 to 1, not \"" + text + "\""};
+    return value;
+}
+
 void ReadSize(const std::string& text, int& width, int& height) {
     const std::string allowed =
         "--size wants WxH in pixels, each from 64 to 8192 (e.g. 540x960), not \"" + text + "\"";
@@ -82,8 +90,9 @@ std::string DefaultDataDir() {
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     CLI::App cli{"gamenight: a casual game of short mini-games"};
     // Numbers are taken as text and checked here, so that a bad one is answered with what is allowed.
-    std::string levels, frames, seed, botSkill, size;
-    cli.add_flag("--headless", o.headless, "No window, no audio device; a fixed 1/60 s clock as fast as the CPU allows");
+    std::string levels, frames, seed, botSkill, size, sceneScale;
+    cli.add_flag("--headless", o.headless,
+                 "No window, no audio device; a fixed 1/60 s clock as fast as the CPU allows");
     cli.add_flag("--autoplay", o.autoplay, "Built-in bots play through the input a person gives");
     cli.add_option("--levels", levels, "Stop after N level outcomes (1 or more)");
     cli.add_option("--frames", frames, "Stop after N frames (0 or more)");
@@ -91,12 +100,16 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.add_option("--data-dir", o.dataDir, "Where the player's data lives");
     cli.add_option("--content-dir", o.contentDir, "Read content from DIR instead of the project's content/")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--services", o.servicesFile, "Behaviour of the stand-in SDKs (JSON)")->check(CLI::ExistingFile);
+    cli.add_option("--services", o.servicesFile, "Behaviour of the stand-in SDKs (JSON)")
+        ->check(CLI::ExistingFile);
     cli.add_option("--bot-skill", botSkill, "0 to 1: how carefully the bots play");
     cli.add_flag("--watch-ads", o.watchAds, "The bots accept the rewarded videos offered to them");
     cli.add_flag("--stats", o.stats, "At exit, one JSON line of frame statistics");
     cli.add_option("--screenshot", o.screenshot, "With --frames N: write the last frame as PNG");
     cli.add_option("--size", size, "Window size WxH (default 540x960)");
+    cli.add_option("--scene-scale", sceneScale,
+                   "0.5 to 1: draw the 3D scene at this share of the window's resolution (default: lower "
+                   "when frames miss 60 a second; full for --screenshot)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -114,6 +127,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
                                            "a whole number from 0 to 4294967295");
         if (!botSkill.empty()) o.botSkill = Fraction("--bot-skill", botSkill);
         if (!size.empty()) ReadSize(size, o.width, o.height);
+        if (!sceneScale.empty()) o.sceneScale = SceneScale(sceneScale);
         if (!o.screenshot.empty()) CheckScreenshotPath(o.screenshot);
     } catch (const UsageError& e) {
         std::cerr << "gamenight: " << e.message << "\n";

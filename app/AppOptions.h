@@ -22,6 +22,8 @@ struct AppOptions {
     std::string screenshot;
     int width = 540;
     int height = 960;
+    // The 3D scene's resolution in the window, held fixed; unset, it follows the frame times.
+    std::optional<float> sceneScale;
 };
 
 // Parses argv; on --help or a bad option prints the message and returns the exit code to use.

@@ -62,14 +62,24 @@ class RunStats {
         auto d = std::chrono::steady_clock::now() - m_start;
         m_frames.Add(std::chrono::duration<double, std::milli>(d).count());
     }
+    // The resolution the 3D scene was drawn at in a window's frame (a share of each side).
+    void AddSceneScale(float scale) {
+        ++m_scaledFrames;
+        m_scaleSum += scale;
+        m_scaleMin = std::min(m_scaleMin, double(scale));
+        m_scaleLast = scale;
+    }
     // {"frames":…, "frame_ms_mean":…, "frame_ms_p99":…, "peak_rss_mb":…, "rss_anon_mb":…,
-    //  "rss_file_mb":…, "heap_mb":…}
+    //  "rss_file_mb":…, "heap_mb":…}, and from a window "scene_scale" (the last frame's),
+    //  "scene_scale_mean" and "scene_scale_min".
     std::string ToJson() const;
     static double PeakRssMb();
 
-private:
+  private:
     std::chrono::steady_clock::time_point m_start;
     FrameTimeHistogram m_frames;
+    uint64_t m_scaledFrames = 0;
+    double m_scaleSum = 0, m_scaleMin = 1, m_scaleLast = 1;
 };
 
 }  // namespace app

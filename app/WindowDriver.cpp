@@ -1,6 +1,7 @@
 #include "WindowDriver.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/AudioOutput.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screen.h"
@@ -152,6 +154,14 @@ class WindowRun {
 
     // 0 once the window is open, else the exit code (the reason is on standard error).
     int Open() {
+#ifndef __EMSCRIPTEN__
+        // The GL driver (llvmpipe above all) allocates and frees large blocks every frame; by
+        // default glibc maps and unmaps each of them and trims the heap after, and the page faults
+        // of touching them anew cost a good share of a frame. Kept in the heap, the same pages serve
+        // frame after frame.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
         // Touches and the mouse arrive once each, not mirrored into each other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -201,6 +211,13 @@ class WindowRun {
         // so that the picture shows the moment it was asked for even when a loaded machine draws
         // slower.
         m_fixedStep = m_options.frames && !m_options.screenshot.empty();
+        // The 3D scene's resolution follows the frames' work, unless the command line fixes it;
+        // such a screenshot is at full resolution unless asked otherwise, so that it does not
+        // depend on the machine's speed either.
+        if (m_options.sceneScale)
+            m_resolution.Fix(*m_options.sceneScale);
+        else if (m_fixedStep)
+            m_resolution.Fix(1);
         return 0;
     }
 
@@ -212,6 +229,8 @@ class WindowRun {
         engine::Screen::SetSize(width, height);
 
         if (m_stats) m_stats->BeginFrame();
+        const uint64_t frameStart = SDL_GetPerformanceCounter();
+        m_renderer->SetSceneScale(m_resolution.Scale());
         m_engine.Frame(m_dt);
         if (auto* sound = m_engine.GetSystem<engine::AudioSystem>()) m_audio.Submit(*sound);
         if (auto ad = platform::AdMediationSdk::CurrentShownAd()) {
@@ -235,11 +254,21 @@ class WindowRun {
                 m_code = 1;
             }
         }
+        // A swap that waits for the display is not work; a paced frame's work ends when the
+        // drawing has.
+        uint64_t workEnd = SDL_GetPerformanceCounter();
         m_window.Swap();
         // Paced frames wait for the drawing to end, so that it does not pile up behind the clock
         // and the frame time measures the whole frame.
-        if (m_pace) m_window.Finish();
-        if (m_stats) m_stats->EndFrame();
+        if (m_pace) {
+            m_window.Finish();
+            workEnd = SDL_GetPerformanceCounter();
+        }
+        if (m_stats) {
+            m_stats->EndFrame();
+            m_stats->AddSceneScale(m_renderer->SceneScale());
+        }
+        m_resolution.AddFrame(double(workEnd - frameStart) * 1000.0 / m_ticksPerSecond);
         return !last;
     }
 
@@ -276,6 +305,7 @@ class WindowRun {
     EventPump m_events;
     engine::GlRenderer* m_renderer = nullptr;
     engine::AudioOutput m_audio;
+    engine::DynamicResolution m_resolution;
     double m_ticksPerSecond = 1;
     uint64_t m_last = 0;
     float m_dt = 1.f / 60.f;  // the first frame has no previous one to measure from

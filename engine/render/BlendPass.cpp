@@ -8,20 +8,10 @@
 #include "engine/render/BlendMaterial.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
 
 namespace engine {
 
 namespace {
-
-// One triangle covering the screen, from the vertex index alone (no vertex buffer needed).
-const char* kBlendVertex = R"(out vec2 v_uv;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    v_uv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 const char* kBlendFragment = R"(in vec2 v_uv;
 uniform sampler2D u_image;
@@ -61,24 +51,11 @@ void CheckComplete(const char* what) {
         Log::Error("{} framebuffer incomplete: {:#x}", what, unsigned(status));
 }
 
-GLuint MakeColorTexture(int width, int height) {
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return tex;
-}
-
 }  // namespace
 
 void BlendPass::Create() {
-    m_program = GlShader::Link(kBlendVertex, kBlendFragment, "blend");
-    m_image = glGetUniformLocation(m_program, "u_image");
+    m_program = GlShader::Link(GlShader::kFullScreenVertex, kBlendFragment, "blend");
+    m_imageSlot = glGetUniformLocation(m_program, "u_image");
     m_second = glGetUniformLocation(m_program, "u_second");
     m_amount = glGetUniformLocation(m_program, "u_amount");
     m_mode = glGetUniformLocation(m_program, "u_mode");
@@ -96,9 +73,7 @@ void BlendPass::Destroy() {
         }
     glDeleteProgram(m_program);
     glDeleteVertexArrays(1, &m_vao);
-    glDeleteFramebuffers(1, &m_imageFramebuffer);
-    glDeleteTextures(1, &m_imageTexture);
-    glDeleteRenderbuffers(1, &m_imageDepth);
+    m_image.Destroy();
     *this = BlendPass();
 }
 
@@ -130,7 +105,7 @@ void BlendPass::CreateGlObjects(RenderTexture& t) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gl.depthBuffer);
     CheckComplete("render texture");
 
-    gl.texture = MakeColorTexture(t.Width(), t.Height());
+    gl.texture = GlSceneTarget::MakeColorTexture(t.Width(), t.Height());
     glGenFramebuffers(1, &gl.resolveFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, gl.resolveFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl.texture, 0);
@@ -150,46 +125,25 @@ void BlendPass::EndTarget(RenderTexture& t) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.gl.resolveFramebuffer);
     glBlitFramebuffer(0, 0, t.Width(), t.Height(), 0, 0, t.Width(), t.Height(), GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, Screen::Width(), Screen::Height());
-}
-
-void BlendPass::EnsureImage(int width, int height) {
-    // Made again only when the screen changes size, never in a steady frame.
-    if (m_imageFramebuffer && width == m_imageWidth && height == m_imageHeight) return;
-    glDeleteFramebuffers(1, &m_imageFramebuffer);
-    glDeleteTextures(1, &m_imageTexture);
-    glDeleteRenderbuffers(1, &m_imageDepth);
-    m_imageWidth = width;
-    m_imageHeight = height;
-    m_imageTexture = MakeColorTexture(width, height);
-    glGenRenderbuffers(1, &m_imageDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_imageDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glGenFramebuffers(1, &m_imageFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_imageFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_imageTexture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_imageDepth);
-    CheckComplete("effect image");
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_screen.id);
+    glViewport(0, 0, m_screen.width, m_screen.height);
 }
 
 void BlendPass::BeginImage(bool firstOnScreen) {
-    int w = Screen::Width(), h = Screen::Height();
-    EnsureImage(w, h);
+    int w = m_screen.width, h = m_screen.height;
+    GlFramebuffer image = m_image.Bind(w, h);
     if (!firstOnScreen) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_imageFramebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_screen.id);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, image.id);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, m_imageFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, image.id);
     glViewport(0, 0, w, h);
 }
 
 void BlendPass::Composite(const BlendMaterial& material, int pass) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, m_screen.id);
+    glViewport(0, 0, m_screen.width, m_screen.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -197,15 +151,15 @@ void BlendPass::Composite(const BlendMaterial& material, int pass) {
     // A second camera that has not drawn yet (switched off, say) leaves the picture unchanged.
     bool haveSecond = second && second->IsCreated();
     glUseProgram(m_program);
-    glUniform1i(m_image, 0);
+    glUniform1i(m_imageSlot, 0);
     glUniform1i(m_second, 1);
     glUniform1f(m_amount, haveSecond ? material.Amount : 0.f);
     glUniform1i(m_mode, static_cast<int>(material.Mode));
     glUniform1i(m_pass, pass);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, haveSecond ? second->gl.texture : m_imageTexture);
+    glBindTexture(GL_TEXTURE_2D, haveSecond ? second->gl.texture : m_image.Texture());
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_imageTexture);
+    glBindTexture(GL_TEXTURE_2D, m_image.Texture());
     glBindVertexArray(m_vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

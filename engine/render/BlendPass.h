@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/render/GlSceneTarget.h"
+
 namespace engine {
 
 class BlendMaterial;
@@ -10,7 +12,9 @@ class RenderTexture;
 // binds a camera's render texture (making its multisampled buffers on first use) and resolves it
 // afterwards, and for a camera with an image effect it catches the camera's picture in a
 // screen-sized image of its own and then draws that to the screen through the blend material, with
-// one full-screen triangle. Needs a current GL 3.3 context from Create to Destroy.
+// one full-screen triangle. "The screen" is wherever the 3D pass draws this frame (SetScreen): the
+// window's framebuffer, or the reduced-size scene target. Needs a current GL 3.3 context from Create to
+// Destroy.
 class BlendPass {
   public:
     void Create();
@@ -19,6 +23,9 @@ class BlendPass {
     void Destroy();
     // Frees the GL objects of render textures destroyed since the last frame.
     void FreeOrphans();
+    // Where the screen's cameras draw this frame; the window's framebuffer at the screen's size unless
+    // set otherwise.
+    void SetScreen(const GlFramebuffer& screen) { m_screen = screen; }
 
     // Draws the following into the texture, at its size.
     void BeginTarget(RenderTexture& texture);
@@ -32,13 +39,12 @@ class BlendPass {
     void Composite(const BlendMaterial& material, int pass);
 
   private:
-    void EnsureImage(int width, int height);
     static void CreateGlObjects(RenderTexture& texture);
 
+    GlFramebuffer m_screen;
     uint32_t m_program = 0, m_vao = 0;
-    int m_image = -1, m_second = -1, m_amount = -1, m_mode = -1, m_pass = -1;
-    uint32_t m_imageFramebuffer = 0, m_imageTexture = 0, m_imageDepth = 0;
-    int m_imageWidth = 0, m_imageHeight = 0;
+    int m_imageSlot = -1, m_second = -1, m_amount = -1, m_mode = -1, m_pass = -1;
+    GlSceneTarget m_image;  // the effect camera's picture
 };
 
 }  // namespace engine

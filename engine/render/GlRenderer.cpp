@@ -48,6 +48,18 @@ Matrix4 ForGlDepth(const Matrix4& viewProj) {
     return remap * viewProj;
 }
 
+// Lighting and fog are worked out per vertex: llvmpipe shades on the CPU, and per-pixel lighting was
+// most of a frame. Wrapped diffuse from a high sun, a raised ambient and a weak light from the eye, so
+// that what faces the player stays readable whichever way a level runs, as the cartoon look wants;
+// fog is linear in the distance from the eye. Two-sided surfaces (planes, quads) are lit on the side
+// the eye sees. The eye's light falls off across a large face as it turns away from the eye, which
+// its four corners cannot carry: it is n . (eye - p) / distance, and the per-pixel part of that,
+// 1 / distance, is close to the 1 / depth every pixel has for free in gl_FragCoord.w (a little larger
+// off the middle of the view, so the eye's light is a tenth weaker than it was per pixel, to keep its
+// average over the screen). So the fragment stage costs a flat shade and one multiply-add (the painted
+// program, PAINTED defined, one more for its texture):
+//   mix(fog, base * light + emission, f)
+//     = base * (sunAndAmbient * f + eyeLight * f * (n . (eye - p)) / depth) + emission * f + fog * (1 - f).
 const char* kLitVertex = R"(layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in float a_cap;
@@ -56,28 +68,8 @@ uniform mat3 u_normal;
 uniform mat4 u_viewProj;
 uniform float u_capOffset;
 uniform int u_uvPlane;
-out vec3 v_normal;
-out vec3 v_world;
-out vec2 v_uv;
-void main() {
-    vec4 world = u_model * vec4(a_position + vec3(0.0, a_cap * u_capOffset, 0.0), 1.0);
-    v_world = world.xyz;
-    // A painted surface's texture spans its quad (local xy) or plane (local xz).
-    v_uv = (u_uvPlane == 2 ? a_position.xz : a_position.xy) + vec2(0.5);
-    v_normal = u_normal * a_normal;
-    gl_Position = u_viewProj * world;
-}
-)";
-
-// Wrapped diffuse from a high sun, a raised ambient and a weak light from the eye, so that what faces
-// the player stays readable whichever way a level runs, as the cartoon look wants; fog is linear in
-// the distance from the eye.
-const char* kLitFragment = R"(in vec3 v_normal;
-in vec3 v_world;
-in vec2 v_uv;
+uniform int u_twoSided;
 uniform vec4 u_color;
-uniform int u_uvPlane;
-uniform sampler2D u_paint;
 uniform vec3 u_emission;
 uniform vec3 u_lightDir;
 uniform vec3 u_lightColor;
@@ -85,23 +77,60 @@ uniform vec3 u_ambient;
 uniform vec3 u_eye;
 uniform vec3 u_fog;
 uniform vec3 u_fogColor;
+#ifdef PAINTED
+out vec3 v_scale;
+out vec3 v_eyeScale;
+out vec3 v_add;
+out vec2 v_uv;
+#else
+out vec3 v_color;
+out vec3 v_eyeColor;
+#endif
+void main() {
+    vec4 world = u_model * vec4(a_position + vec3(0.0, a_cap * u_capOffset, 0.0), 1.0);
+    gl_Position = u_viewProj * world;
+    vec3 n = normalize(u_normal * a_normal);
+    vec3 toEye = u_eye - world.xyz;
+    if (u_twoSided != 0 && dot(n, toEye) < 0.0) n = -n;
+    float sun = max((dot(n, u_lightDir) + 0.3) / 1.3, 0.0);
+    float facing = max(dot(n, toEye), 0.0);
+    float f = 1.0;
+    if (u_fog.z > 0.5) f = clamp((u_fog.y - length(toEye)) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0);
+    vec3 scale = (u_ambient * 1.4 + u_lightColor * (sun * 0.6)) * f;
+    vec3 eyeScale = u_lightColor * (0.27 * facing * f);
+    vec3 add = u_emission * f + u_fogColor * (1.0 - f);
+#ifdef PAINTED
+    // A painted surface's texture spans its quad (local xy) or plane (local xz).
+    v_uv = (u_uvPlane == 2 ? a_position.xz : a_position.xy) + vec2(0.5);
+    v_scale = scale;
+    v_eyeScale = eyeScale;
+    v_add = add;
+#else
+    v_color = u_color.rgb * scale + add;
+    v_eyeColor = u_color.rgb * eyeScale;
+#endif
+}
+)";
+
+const char* kLitFragment = R"(uniform vec4 u_color;
+uniform sampler2D u_paint;
+#ifdef PAINTED
+in vec3 v_scale;
+in vec3 v_eyeScale;
+in vec3 v_add;
+in vec2 v_uv;
+#else
+in vec3 v_color;
+in vec3 v_eyeColor;
+#endif
 out vec4 o_color;
 void main() {
-    vec3 n = normalize(v_normal);
-    vec3 toEye = u_eye - v_world;
-    vec3 e = normalize(toEye);
-    if (dot(n, e) < 0.0) n = -n;
-    float sun = max((dot(n, u_lightDir) + 0.3) / 1.3, 0.0);
-    float eye = max(dot(n, e), 0.0);
-    vec3 light = u_ambient * 1.4 + u_lightColor * (sun * 0.6 + eye * 0.3);
-    vec4 base = u_color;
-    if (u_uvPlane != 0) base *= texture(u_paint, v_uv);
-    vec3 c = base.rgb * light + u_emission;
-    if (u_fog.z > 0.5) {
-        float f = clamp((u_fog.y - length(toEye)) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0);
-        c = mix(u_fogColor, c, f);
-    }
-    o_color = vec4(c, base.a);
+#ifdef PAINTED
+    vec4 base = u_color * texture(u_paint, v_uv);
+    o_color = vec4(base.rgb * (v_scale + v_eyeScale * gl_FragCoord.w) + v_add, base.a);
+#else
+    o_color = vec4(v_color + v_eyeColor * gl_FragCoord.w, u_color.a);
+#endif
 }
 )";
 
@@ -147,7 +176,8 @@ constexpr bool kLinearColorSpace = false;
 GlRenderer::GlRenderer(Engine& engine)
     : m_engine(engine), m_painter(std::make_unique<UIPainter>()), m_blend(std::make_unique<BlendPass>()) {
     m_items.reserve(1024);
-    m_order.reserve(1024);
+    m_opaque.reserve(1024);
+    m_translucent.reserve(1024);
     m_labels.reserve(64);
     m_particleSystems.reserve(64);
     m_particleVerts.reserve(size_t(4096) * 6 * kParticleFloats);
@@ -183,7 +213,8 @@ void GlRenderer::Shutdown() {
     m_live = false;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
-    glDeleteProgram(m_litProgram);
+    glDeleteProgram(m_lit.program);
+    glDeleteProgram(m_painted.program);
     glDeleteProgram(m_particleProgram);
     GLuint buffers[] = {m_shapeVbo, m_shapeIbo, m_particleVbo};
     glDeleteBuffers(3, buffers);
@@ -192,24 +223,44 @@ void GlRenderer::Shutdown() {
     for (const PaintTexture& t : m_paintTextures) glDeleteTextures(1, &t.texture);
     m_paintTextures.clear();
     m_blend->Destroy();
+    m_sceneTarget.Destroy();
 }
 
 void GlRenderer::CreateGlObjects() {
-    m_litProgram = GlShader::Link(kLitVertex, kLitFragment, "lit");
+    auto link = [](const std::string& prefix, const char* label) {
+        LitProgram lit;
+        lit.program = GlShader::Link((prefix + kLitVertex).c_str(), (prefix + kLitFragment).c_str(), label);
+        auto at = [&](const char* name) { return glGetUniformLocation(lit.program, name); };
+        lit.model = at("u_model");
+        lit.normal = at("u_normal");
+        lit.viewProj = at("u_viewProj");
+        lit.capOffset = at("u_capOffset");
+        lit.color = at("u_color");
+        lit.emission = at("u_emission");
+        lit.lightDir = at("u_lightDir");
+        lit.lightColor = at("u_lightColor");
+        lit.ambient = at("u_ambient");
+        lit.eye = at("u_eye");
+        lit.fog = at("u_fog");
+        lit.fogColor = at("u_fogColor");
+        lit.uvPlane = at("u_uvPlane");
+        lit.twoSided = at("u_twoSided");
+        lit.paint = at("u_paint");
+        return lit;
+    };
+    m_lit = link("", "lit");
+    m_painted = link("#define PAINTED\n", "painted");
     m_particleProgram = GlShader::Link(kParticleVertex, kParticleFragment, "particle");
-    auto at = [&](const char* name) { return glGetUniformLocation(m_litProgram, name); };
-    m_lit = {at("u_model"),    at("u_normal"),   at("u_viewProj"),   at("u_capOffset"), at("u_color"),
-             at("u_emission"), at("u_lightDir"), at("u_lightColor"), at("u_ambient"),   at("u_eye"),
-             at("u_fog"),      at("u_fogColor"), at("u_uvPlane"),    at("u_paint")};
     m_particleViewProj = glGetUniformLocation(m_particleProgram, "u_viewProj");
     m_blend->Create();
 
     ShapeMeshes meshes;
     meshes.Build();
-    for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
-        const engine::ShapeRange& r = meshes.Range(static_cast<Shape>(s));
-        m_shapes[s] = {r.firstIndex, r.indexCount};
-    }
+    for (int d = 0; d < ShapeMeshes::kDetailLevels; ++d)
+        for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
+            const engine::ShapeRange& r = meshes.Range(static_cast<Shape>(s), d);
+            m_shapes[d][s] = {r.firstIndex, r.indexCount};
+        }
     glGenVertexArrays(1, &m_shapeVao);
     glBindVertexArray(m_shapeVao);
     glGenBuffers(1, &m_shapeVbo);
@@ -254,11 +305,11 @@ void GlRenderer::Collect() {
     m_labels.clear();
     m_particleSystems.clear();
     for (Scene* s : m_scenes)
-        for (GameObject* root : s->RootObjects()) CollectTree(*root);
-    for (GameObject* root : m_engine.PersistentScene().RootObjects()) CollectTree(*root);
+        for (GameObject* root : s->RootObjects()) CollectTree(*root, kNoGroup);
+    for (GameObject* root : m_engine.PersistentScene().RootObjects()) CollectTree(*root, kNoGroup);
 }
 
-void GlRenderer::CollectTree(const GameObject& go) {
+void GlRenderer::CollectTree(const GameObject& go, uint32_t group) {
     if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
     uint32_t layerBit = LayerBit(go);
     const Paintable* paint = nullptr;
@@ -280,15 +331,22 @@ void GlRenderer::CollectTree(const GameObject& go) {
             const Matrix4& world = go.GetTransform().LocalToWorldMatrix();
             Matrix4 model = glm::scale(world, shapeScale);
             const bool painted = paint && (r->Shape == Shape::Quad || r->Shape == Shape::Plane);
+            // A sphere is round every way; the other round shapes across their y axis.
+            float radius = 0.5f * std::max(glm::length(Vector3(model[0])), glm::length(Vector3(model[2])));
+            if (r->Shape == Shape::Sphere) radius = std::max(radius, 0.5f * glm::length(Vector3(model[1])));
             DrawItem item{r,
                           model,
                           glm::inverseTranspose(glm::mat3(model)),
                           Vector3(world[3]),
                           capOffset,
+                          radius,
                           layerBit,
                           0,
+                          0,
+                          group == kNoGroup ? uint32_t(m_items.size()) : group,
                           painted ? paint : nullptr};
             m_items.push_back(item);
+            group = item.group;
         } else if (auto* ps = ComponentCast<const ParticleSystem>(c.get())) {
             if (ps->ParticleCount() > 0) m_particleSystems.push_back({ps, layerBit});
         } else if (m_labelProbe) {
@@ -297,7 +355,7 @@ void GlRenderer::CollectTree(const GameObject& go) {
                 m_labels.push_back({label, layerBit});
         }
     }
-    for (const Transform* child : go.GetTransform().Children()) CollectTree(child->GetGameObject());
+    for (const Transform* child : go.GetTransform().Children()) CollectTree(child->GetGameObject(), group);
 }
 
 void GlRenderer::Render() {
@@ -315,7 +373,19 @@ void GlRenderer::Render() {
         for (size_t j = i; j > 0 && m_cameras[j]->Depth < m_cameras[j - 1]->Depth; --j)
             std::swap(m_cameras[j], m_cameras[j - 1]);
 
-    glViewport(0, 0, Screen::Width(), Screen::Height());
+    // The 3D pass draws into the smaller scene image when it runs below the screen's resolution.
+    const int screenWidth = Screen::Width(), screenHeight = Screen::Height();
+    GlFramebuffer scene{0, screenWidth, screenHeight};
+    if (m_sceneScale < 1) {
+        scene = m_sceneTarget.Bind(std::max(1, int(std::lround(float(screenWidth) * m_sceneScale))),
+                                   std::max(1, int(std::lround(float(screenHeight) * m_sceneScale))));
+    } else {
+        m_sceneTarget.Release();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    m_blend->SetScreen(scene);
+    m_sceneHeight = scene.height;
+    glViewport(0, 0, scene.width, scene.height);
     // glm's projection maps depth to [0, 1]; keep it so where GL can, for precision and near clipping.
     if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"))
         glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
@@ -323,9 +393,15 @@ void GlRenderer::Render() {
     glDisable(GL_SCISSOR_TEST);
     m_blend->FreeOrphans();
     DrawCameras();
+    if (m_sceneTarget.IsCreated()) m_sceneTarget.Present(screenWidth, screenHeight);
+    glViewport(0, 0, screenWidth, screenHeight);
     DrawOverlay(m_engine.GetClock().unscaledDeltaTime);
     if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"))
         glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+}
+
+void GlRenderer::SetSceneScale(float scale) {
+    m_sceneScale = std::clamp(scale, 0.5f, 1.f);
 }
 
 void GlRenderer::OnComponentRemoved(Component& component) {
@@ -383,16 +459,16 @@ void GlRenderer::DrawCameras() {
             if ((target != nullptr) != toTextures) continue;
             if (target) {
                 m_blend->BeginTarget(*target);
-                DrawCamera(*camera, true);
+                DrawCamera(*camera, true, target->Height());
                 m_blend->EndTarget(*target);
                 continue;
             }
             if (const BlendMaterial* effect = CameraTargets::ImageEffect(*camera)) {
                 m_blend->BeginImage(firstOnScreen);
-                DrawCamera(*camera, firstOnScreen);
+                DrawCamera(*camera, firstOnScreen, m_sceneHeight);
                 m_blend->Composite(*effect, BlendMaterial::PassFor(kLinearColorSpace));
             } else {
-                DrawCamera(*camera, firstOnScreen);
+                DrawCamera(*camera, firstOnScreen, m_sceneHeight);
             }
             firstOnScreen = false;
         }
@@ -403,7 +479,7 @@ void GlRenderer::DrawCameras() {
     }
 }
 
-void GlRenderer::DrawCamera(const Camera& camera, bool first) {
+void GlRenderer::DrawCamera(const Camera& camera, bool first, int targetHeight) {
     glDepthMask(GL_TRUE);
     if (first) {
         const Color& c = camera.ClearColor;
@@ -416,11 +492,35 @@ void GlRenderer::DrawCamera(const Camera& camera, bool first) {
     Matrix4 viewProj = camera.ProjectionMatrix() * view;
     Vector3 eye = camera.GetTransform().Position();
     uint32_t mask = camera.CullingMask;
+    m_pixelsPerUnit = float(targetHeight) / (2 * std::tan(camera.FieldOfView * 0.5f * Mathf::Deg2Rad));
 
-    glUseProgram(m_litProgram);
     glBindVertexArray(m_shapeVao);
+    SetCameraUniforms(m_lit, viewProj, eye);
+    SetCameraUniforms(m_painted, viewProj, eye);
+    m_using = nullptr;
+    SortItems(eye, camera.GetTransform().Forward(), mask);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    DrawItems(m_opaque);
+
+    // Translucent shapes over the opaque ones, testing depth without writing it.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(m_translucent);
+
+    glDisable(GL_CULL_FACE);
+    DrawParticles(camera, viewProj, mask);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::SetCameraUniforms(const LitProgram& lit, const Matrix4& viewProj, const Vector3& eye) {
+    glUseProgram(lit.program);
     const Matrix4 glViewProj = ForGlDepth(viewProj);
-    glUniformMatrix4fv(m_lit.viewProj, 1, GL_FALSE, glm::value_ptr(glViewProj));
+    glUniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(glViewProj));
     // The scene's first light that is on, else the built-in sun when the scene has no light at all.
     Vector3 toLight = kToLight;
     Color lightColor = Color::White();
@@ -434,62 +534,69 @@ void GlRenderer::DrawCamera(const Camera& camera, bool first) {
             break;
         }
     }
-    glUniform3fv(m_lit.lightDir, 1, glm::value_ptr(toLight));
-    glUniform3f(m_lit.lightColor, lightColor.r, lightColor.g, lightColor.b);
+    glUniform3fv(lit.lightDir, 1, glm::value_ptr(toLight));
+    glUniform3f(lit.lightColor, lightColor.r, lightColor.g, lightColor.b);
     const Color& ambient = RenderSettings::AmbientColor();
-    glUniform3f(m_lit.ambient, ambient.r, ambient.g, ambient.b);
-    glUniform3fv(m_lit.eye, 1, glm::value_ptr(eye));
-    glUniform3f(m_lit.fog, RenderSettings::FogStart(), RenderSettings::FogEnd(),
+    glUniform3f(lit.ambient, ambient.r, ambient.g, ambient.b);
+    glUniform3fv(lit.eye, 1, glm::value_ptr(eye));
+    glUniform3f(lit.fog, RenderSettings::FogStart(), RenderSettings::FogEnd(),
                 RenderSettings::FogEnabled() ? 1.f : 0.f);
     const Color& fog = RenderSettings::FogColor();
-    glUniform3f(m_lit.fogColor, fog.r, fog.g, fog.b);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
-    DrawItems(viewProj, eye, mask, false);
-
-    // Translucent shapes over the opaque ones, far to near, testing depth without writing it.
-    Vector3 forward = camera.GetTransform().Forward();
-    m_order.clear();
-    for (uint32_t i = 0; i < m_items.size(); ++i) {
-        DrawItem& item = m_items[i];
-        if (item.Opaque() || !(item.layerBit & mask)) continue;
-        item.depth = glm::dot(item.centre - eye, forward);
-        m_order.push_back(i);
-    }
-    std::sort(m_order.begin(), m_order.end(),
-              [&](uint32_t a, uint32_t b) { return m_items[a].depth > m_items[b].depth; });
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    DrawItems(viewProj, eye, mask, true);
-
-    glDisable(GL_CULL_FACE);
-    DrawParticles(camera, viewProj, mask);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    glUniform3f(lit.fogColor, fog.r, fog.g, fog.b);
+    glUniform1i(lit.paint, 0);
 }
 
-void GlRenderer::DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t mask, bool translucent) {
-    auto draw = [&](const DrawItem& item) {
+void GlRenderer::SortItems(const Vector3& eye, const Vector3& forward, uint32_t mask) {
+    m_opaque.clear();
+    m_translucent.clear();
+    for (uint32_t i = 0; i < m_items.size(); ++i) {
+        DrawItem& item = m_items[i];
+        if (!(item.layerBit & mask)) continue;
+        item.depth = glm::dot(item.centre - eye, forward);
+        (item.Opaque() ? m_opaque : m_translucent).push_back(i);
+    }
+    // Parts sort by the depth of their group's first item.
+    for (uint32_t i : m_opaque)
+        m_items[i].sortKey = glm::dot(m_items[m_items[i].group].centre - eye, forward);
+    std::sort(m_opaque.begin(), m_opaque.end(), [&](uint32_t a, uint32_t b) {
+        float da = m_items[a].sortKey, db = m_items[b].sortKey;
+        return da < db || (da == db && a < b);
+    });
+    std::sort(m_translucent.begin(), m_translucent.end(), [&](uint32_t a, uint32_t b) {
+        float da = m_items[a].depth, db = m_items[b].depth;
+        return da > db || (da == db && a < b);
+    });
+}
+
+void GlRenderer::DrawItems(const std::vector<uint32_t>& order) {
+    for (uint32_t index : order) {
+        const DrawItem& item = m_items[index];
         const Renderer& r = *item.renderer;
-        glUniformMatrix4fv(m_lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(m_lit.normal, 1, GL_FALSE, glm::value_ptr(item.normal));
-        glUniform1f(m_lit.capOffset, item.capOffset);
-        glUniform4f(m_lit.color, r.Color.r, r.Color.g, r.Color.b, std::min(r.Color.a, 1.f));
-        glUniform3f(m_lit.emission, r.EmissionColor.r, r.EmissionColor.g, r.EmissionColor.b);
+        const LitProgram& lit = item.paint ? m_painted : m_lit;
+        if (m_using != &lit) {
+            glUseProgram(lit.program);
+            m_using = &lit;
+        }
+        glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(lit.normal, 1, GL_FALSE, glm::value_ptr(item.normal));
+        glUniform1f(lit.capOffset, item.capOffset);
+        glUniform4f(lit.color, r.Color.r, r.Color.g, r.Color.b, std::min(r.Color.a, 1.f));
+        glUniform3f(lit.emission, r.EmissionColor.r, r.EmissionColor.g, r.EmissionColor.b);
         if (item.paint) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, PaintTextureFor(*item.paint));
-            glUniform1i(m_lit.paint, 0);
+            glUniform1i(lit.uvPlane, r.Shape == Shape::Plane ? 2 : 1);
         }
-        glUniform1i(m_lit.uvPlane, item.paint ? (r.Shape == Shape::Plane ? 2 : 1) : 0);
-        const MeshRange& mesh = m_shapes[static_cast<int>(r.Shape)];
+        // What reaches behind the camera's plane gets the finest detail.
+        int detail = item.depth > item.radius
+                         ? ShapeMeshes::DetailFor(item.radius * m_pixelsPerUnit / item.depth)
+                         : ShapeMeshes::kFinest;
+        const MeshRange& mesh = m_shapes[detail][static_cast<int>(r.Shape)];
         // Closed shapes show only their outside, so their back faces are culled: that halves the
         // pixels a software rasteriser shades. Planes and quads stay two-sided. A mirrored matrix
         // turns the winding round.
         bool closed = r.Shape != Shape::Plane && r.Shape != Shape::Quad;
+        glUniform1i(lit.twoSided, closed ? 0 : 1);
         if (closed) {
             glEnable(GL_CULL_FACE);
             glFrontFace(FrontWinding(glm::determinant(glm::mat3(item.model)) < 0));
@@ -500,13 +607,7 @@ void GlRenderer::DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t
                        reinterpret_cast<void*>(uintptr_t(mesh.first) * sizeof(uint32_t)));
         ++m_drawCalls;
         ++m_objectsDrawn;
-    };
-    if (translucent) {
-        for (uint32_t i : m_order) draw(m_items[i]);
-        return;
     }
-    for (const DrawItem& item : m_items)
-        if (item.Opaque() && (item.layerBit & mask)) draw(item);
 }
 
 void GlRenderer::DrawParticles(const Camera& camera, const Matrix4& viewProj, uint32_t mask) {

@@ -4,7 +4,8 @@
 // first, then the translucent ones far to near), the particles as camera-facing discs and the 3D text
 // labels; then the screen-space UI over it through Dear ImGui. Cameras given a render texture in
 // CameraTargets draw into it before all others; a camera given a blend material there reaches the
-// screen through it. The window driver and the render benchmark add it once a context is current
+// screen through it. The 3D pass may run below the screen's resolution (SetSceneScale), the UI never
+// does. The window driver and the render benchmark add it once a context is current
 // (headless runs never have one) and call Shutdown before the context goes.
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Math.h"
+#include "engine/render/GlSceneTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeMeshes.h"
 
@@ -54,6 +56,11 @@ class GlRenderer : public EngineSystem {
     void ShowPanel(const std::string& title, const std::string& detail, bool closable);
     void HidePanel() { m_panelShown = false; }
 
+    // The 3D scene's resolution as a share of each side of the screen, 0.5 to 1: below 1 it is drawn
+    // into a smaller image and stretched over the screen before the UI goes on at full size.
+    void SetSceneScale(float scale);
+    float SceneScale() const { return m_sceneScale; }
+
     void Render() override;
     void OnComponentRemoved(Component& component) override;
 
@@ -70,8 +77,11 @@ class GlRenderer : public EngineSystem {
         glm::mat3 normal;
         Vector3 centre;
         float capOffset;
+        float radius;  // of a round shape's cross-section, for its level of detail
         uint32_t layerBit;
-        float depth;  // along the current camera's view, for sorting translucent items
+        float depth;             // of its centre along the current camera's view
+        float sortKey;           // the depth it is sorted by
+        uint32_t group;          // the item whose depth an opaque item sorts by
         const Paintable* paint;  // its texture, drawn over the shape; such items blend like glass
         bool Opaque() const { return renderer->Color.a >= 1 && !paint; }
     };
@@ -92,10 +102,21 @@ class GlRenderer : public EngineSystem {
 
     void CreateGlObjects();
     void Collect();
-    void CollectTree(const GameObject& go);
+    static constexpr uint32_t kNoGroup = UINT32_MAX;
+    // group: the first item of the nearest ancestor that draws, which the subtree's items sort with.
+    void CollectTree(const GameObject& go, uint32_t group);
     void DrawCameras();
-    void DrawCamera(const Camera& camera, bool first);
-    void DrawItems(const Matrix4& viewProj, const Vector3& eye, uint32_t mask, bool translucent);
+    // targetHeight: the height in pixels of what the camera draws into.
+    void DrawCamera(const Camera& camera, bool first, int targetHeight);
+    struct LitProgram;
+    void SetCameraUniforms(const LitProgram& lit, const Matrix4& viewProj, const Vector3& eye);
+    // The items the camera sees, opaque near to far (fewer hidden pixels shaded) and translucent far
+    // to near; ties in scene order. An opaque object's parts (every drawn object under one that
+    // draws) sort as one by the top one's depth and so keep their order among themselves: parts
+    // whose faces meet in one plane (a frame round a pane, a decal on a wall) show as the scene's
+    // order makes them at equal depth.
+    void SortItems(const Vector3& eye, const Vector3& forward, uint32_t mask);
+    void DrawItems(const std::vector<uint32_t>& order);
     void DrawParticles(const Camera& camera, const Matrix4& viewProj, uint32_t mask);
     void DrawOverlay(float dt);
     // The GL texture of a paintable, uploaded again when it has changed.
@@ -112,28 +133,35 @@ class GlRenderer : public EngineSystem {
     std::unique_ptr<BlendPass> m_blend;  // cameras drawing into textures or through a blend material
     LabelProbe m_labelProbe;
 
-    uint32_t m_litProgram = 0, m_particleProgram = 0;
+    uint32_t m_particleProgram = 0;
     uint32_t m_shapeVao = 0, m_shapeVbo = 0, m_shapeIbo = 0;
     uint32_t m_particleVao = 0, m_particleVbo = 0;
     size_t m_particleVboBytes = 0;
     struct MeshRange {
         uint32_t first = 0, count = 0;
     };
-    MeshRange m_shapes[ShapeMeshes::kShapeCount];
-    struct {
+    MeshRange m_shapes[ShapeMeshes::kDetailLevels][ShapeMeshes::kShapeCount];
+    float m_pixelsPerUnit = 1;  // on screen, of something one unit in front of the current camera
+    int m_sceneHeight = 1;
+    struct LitProgram {
+        uint32_t program = 0;
         int model, normal, viewProj, capOffset, color, emission, lightDir, lightColor, ambient, eye, fog,
-            fogColor, uvPlane, paint;
-    } m_lit{};
+            fogColor, uvPlane, twoSided, paint;
+    };
+    LitProgram m_lit{}, m_painted{};  // plain shapes, and shapes with a paint texture over them
+    const LitProgram* m_using = nullptr;
     int m_particleViewProj = -1;
 
     std::vector<Scene*> m_scenes;
     std::vector<DrawItem> m_items;
-    std::vector<uint32_t> m_order;
+    std::vector<uint32_t> m_opaque, m_translucent;  // indices into m_items, in drawing order
     std::vector<LabelItem> m_labels;
     std::vector<ParticleItem> m_particleSystems;
     std::vector<float> m_particleVerts;
     std::vector<Camera*> m_cameras;
     std::vector<PaintTexture> m_paintTextures;
+    float m_sceneScale = 1;
+    GlSceneTarget m_sceneTarget;
     int m_textureUploads = 0;
 
     std::string m_toast;

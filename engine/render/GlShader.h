@@ -18,6 +18,16 @@ inline constexpr const char* kVersionLine = "#version 330 core\n";
 inline constexpr const char* kPrecisionLine = "";
 #endif
 
+// A vertex stage drawing one triangle over the whole target from the vertex index alone (no vertex
+// buffer; a vertex array must still be bound), handing the fragment stage v_uv from 0 to 1 across it.
+inline constexpr const char* kFullScreenVertex = R"(out vec2 v_uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 // A linked program of the two stages; what names it in the log is the caller's label.
 GLuint Link(const char* vertexSource, const char* fragmentSource, const char* label);
 

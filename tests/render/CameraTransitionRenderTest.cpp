@@ -54,6 +54,13 @@ class CameraTransitionRenderTest : public GlFixture {
         return {p[0], p[1], p[2]};
     }
     Rgb Centre() const { return Pixel(m_width / 2, m_height / 2); }
+    // A camera drawn before Main that only clears the screen white.
+    void AddWhiteCameraBehind() {
+        auto* back = engine->CreateGameObject("Back")->AddComponent<engine::Camera>();
+        back->Depth = -5;
+        back->ClearColor = engine::Color(1, 1, 1, 1);
+        back->CullingMask = 0;
+    }
     Rgb Corner() const { return Pixel(4, 4); }
 
     CameraTransition* transition = nullptr;
@@ -114,10 +121,20 @@ TEST_F(CameraTransitionRenderTest, WithoutAMaterialBothCamerasDrawToTheScreen) {
 
 TEST_F(CameraTransitionRenderTest, ACameraAfterAnotherBlendsWhatTheScreenHeld) {
     // A white background camera drawn before Main: Main clears only depth, so its picture keeps the white.
-    auto* back = engine->CreateGameObject("Back")->AddComponent<engine::Camera>();
-    back->Depth = -5;
-    back->ClearColor = engine::Color(1, 1, 1, 1);
-    back->CullingMask = 0;
+    AddWhiteCameraBehind();
+    Step();
+    ExpectNear(Centre(), {128, 128, 0});
+    ExpectNear(Corner(), {128, 128, 128});
+}
+
+// With the 3D scene below the screen's resolution the effect works on the smaller picture, which is
+// then stretched over the screen: the same colours reach it, a camera drawn before Main included.
+TEST_F(CameraTransitionRenderTest, AtHalfResolutionTheBlendReachesTheScreenAsBefore) {
+    m_renderer->SetSceneScale(0.5f);
+    Step();
+    ExpectNear(Centre(), {128, 128, 0});
+    ExpectNear(Corner(), {0, 0, 128});
+    AddWhiteCameraBehind();
     Step();
     ExpectNear(Centre(), {128, 128, 0});
     ExpectNear(Corner(), {128, 128, 128});

@@ -76,6 +76,52 @@ TEST_F(GlRendererTest, ASolidShapeHidesAPlateThroughItsMiddle) {
     }
 }
 
+// Opaque shapes are drawn near to far and translucent ones far to near, but shapes at the same depth
+// keep the scene's order whatever the sort does with many equal keys: a decal laid over another in
+// the same plane stays on top. Forty quads in one place, the last one green.
+TEST_F(GlRendererTest, ShapesAtTheSameDepthAreDrawnInSceneOrder) {
+    for (float alpha : {1.f, 0.999f}) {
+        SCOPED_TRACE(alpha < 1 ? "translucent" : "opaque");
+        std::string scene = R"({"objects": [
+          {"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
+        for (int i = 0; i < 40; ++i)
+            scene += std::string(R"(, {"name": "Q", "components": [{"type": "Renderer", "Shape": "Quad",
+              "Size": [4, 4, 1], "Color": [0, 0, 0, )") +
+                     std::to_string(alpha) + R"(], "EmissionColor": )" +
+                     (i == 39 ? "[0, 1, 0, 1]" : "[1, 0, 0, 1]") + "}]}";
+        scene += "]}";
+        std::string name = alpha < 1 ? "Translucent" : "Opaque";
+        WriteContent("Scenes/" + name, scene);
+        engine->LoadSceneNow(name);
+        if (!m_renderer) AddRenderer();
+        Step();
+        glFinish();
+        unsigned char px[4] = {};
+        glReadPixels(m_width / 2, m_height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        EXPECT_LT(int(px[0]), 10) << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+        EXPECT_GT(int(px[1]), 240);
+    }
+}
+
+// A frame laid over a pane as its child, their front faces in one plane (sizes in halves, so that
+// both faces land on the same depth exactly): the frame's centre is nearer the eye, yet it must not
+// be drawn before the pane, or the pane would win where they meet.
+TEST_F(GlRendererTest, APartInThePlaneOfItsParentsFaceShowsOverIt) {
+    Start(R"({"objects": [
+      {"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Pane", "components": [{"type": "Renderer", "Size": [2, 2, 0.5],
+        "Color": [0, 0, 0, 1], "EmissionColor": [1, 0, 0, 1]}],
+       "children": [{"name": "Frame", "position": [0, 0, -0.125], "components": [{"type": "Renderer",
+        "Size": [4, 4, 0.25], "Color": [0, 0, 0, 1], "EmissionColor": [0, 1, 0, 1]}]}]}
+    ]})");
+    Step();
+    glFinish();
+    unsigned char px[4] = {};
+    glReadPixels(m_width / 2, m_height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    EXPECT_LT(int(px[0]), 10) << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+    EXPECT_GT(int(px[1]), 240);
+}
+
 TEST_F(GlRendererTest, SteadyFramesAllocateNothing) {
     Start(R"({"objects": [
       {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},

@@ -1,7 +1,8 @@
 // The window renderer end to end: runs the real gamenight binary with SDL's offscreen video driver
 // (EGL on Mesa llvmpipe; xvfb-run as the fallback), lets it write a screenshot and reads the PNG back.
-// One case checks a small scene whose every colour is known (3D shapes, blending, UI fills, text);
-// the other checks that the first red light level shows its ground, runners and overlay text.
+// One case checks a small scene whose every colour is known (3D shapes, blending, UI fills, text), and
+// again with the 3D scene at half resolution under a full-size UI; the other checks that the first
+// red light level shows its ground, runners and overlay text.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -32,12 +33,12 @@ class ScreenshotTest : public ::testing::Test {
     }
 
     // Runs gamenight for 90 frames at 540 x 960 and reads its screenshot; skips the test when no GL
-    // context can be made either way.
-    void Shoot(const std::string& extraArgs, Picture& out) {
+    // context can be made either way. Standard output goes to stdoutFile.
+    void Shoot(const std::string& extraArgs, Picture& out, const fs::path& stdoutFile = "/dev/null") {
         fs::path shot = m_dir / "shot.png", err = m_dir / "stderr.txt";
         std::string args = " --data-dir '" + (m_dir / "data").string() + "' --frames 90 --screenshot '" +
-                           shot.string() + "' --size 540x960 --seed 7 " + extraArgs + " >/dev/null 2>'" +
-                           err.string() + "'";
+                           shot.string() + "' --size 540x960 --seed 7 " + extraArgs + " >'" +
+                           stdoutFile.string() + "' 2>'" + err.string() + "'";
         ShootWindow(args, shot, err, out);
         if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
         ASSERT_EQ(out.width, 540);
@@ -131,6 +132,56 @@ TEST_F(ScreenshotTest, KnownSceneDrawsShapesBlendingFillsAndText) {
     int white =
         pic.Count(170, 300, 370, 400, [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; });
     EXPECT_GT(white, 800) << "the title text is missing";
+}
+
+// Pixels along a row, from x0 to x1, that are neither of two colours: the blend across an edge.
+int BetweenColours(const Picture& pic, int y, int x0, int x1, const int a[3], const int b[3]) {
+    auto near = [](const unsigned char* p, const int c[3]) {
+        return std::abs(p[0] - c[0]) <= 3 && std::abs(p[1] - c[1]) <= 3 && std::abs(p[2] - c[2]) <= 3;
+    };
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) n += !near(pic.At(x, y), a) && !near(pic.At(x, y), b);
+    return n;
+}
+
+TEST_F(ScreenshotTest, AtHalfResolutionTheSceneIsStretchedAndTheUIStaysSharp) {
+    Write("Scenes/Main.json", kKnownScene);
+    Write("UI/Sprites.json", R"({"sprites": {"Dot": {"shape": "circle", "size": [100, 100]}}})");
+    const int red[3] = {255, 0, 0}, yellow[3] = {255, 255, 0}, clear[3] = {26, 26, 77};
+    int edges[2][2] = {};  // [half, full][3D, UI]
+    for (int half : {1, 0}) {
+        SCOPED_TRACE(half ? "half resolution" : "full resolution");
+        Picture pic;
+        fs::path out = m_dir / "stdout.txt";
+        Shoot("--stats --scene-scale " + std::string(half ? "0.5" : "1") + " --content-dir '" +
+                  (m_dir / "content").string() + "'",
+              pic, out);
+        if (IsSkipped() || HasFatalFailure()) return;
+        std::ifstream file(out);
+        std::string stdoutText((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(stdoutText.find(half ? R"("scene_scale":0.50)" : R"("scene_scale":1.00)"), std::string::npos)
+            << stdoutText;
+
+        // The shapes are where they were, in their colours, and the UI over them at full size.
+        EXPECT_EQ(BetweenColours(pic, 570, 185, 195, red, red), 0) << Colour(pic.At(190, 570));
+        const unsigned char* ball = pic.At(405, 570);
+        EXPECT_TRUE(ball[0] < 4 && ball[1] > 251 && ball[2] < 4) << Colour(ball);
+        EXPECT_EQ(BetweenColours(pic, 910, 100, 200, yellow, yellow), 0);
+        EXPECT_EQ(BetweenColours(pic, 910, 340, 440, clear, clear), 0);
+        int white =
+            pic.Count(170, 300, 370, 400, [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; });
+        EXPECT_GT(white, 800) << "the title text is missing";
+
+        // The red box's right edge against the background, and the strip's end.
+        edges[half][0] = BetweenColours(pic, 570, 190, 265, red, clear);
+        edges[half][1] = BetweenColours(pic, 910, 200, 340, yellow, clear);
+    }
+    if (IsSkipped()) return;
+    SCOPED_TRACE(testing::Message() << "blended pixels: box " << edges[0][0] << " / " << edges[1][0]
+                                    << ", strip " << edges[0][1] << " / " << edges[1][1]);
+    EXPECT_LE(edges[0][0], 1) << "full resolution draws the box's edge hard";
+    EXPECT_GE(edges[1][0], 2) << "half resolution stretches the box's edge over a blend";
+    EXPECT_EQ(edges[1][1], edges[0][1]) << "the UI must be drawn at full size either way";
 }
 
 TEST_F(ScreenshotTest, FirstRedLightLevelShowsGroundRunnersAndOverlay) {
