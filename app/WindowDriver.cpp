@@ -24,7 +24,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UIPainter.h"
-#include "minigames/common/TextLabel3D.h"
+#include "minigames/common/TextLabelProbe.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/device/Toast.h"
 
@@ -187,15 +187,7 @@ class WindowRun {
         engine::Screen::SetSize(width, height);
 
         m_renderer = &m_engine.AddSystem<engine::GlRenderer>(m_engine);
-        m_renderer->SetLabelProbe([](const engine::Component& c, engine::WorldLabel& out) {
-            auto* label = dynamic_cast<const TextLabel3D*>(&c);
-            if (!label) return false;
-            out.position = label->GetTransform().Position();
-            out.text = &label->Text;
-            out.characterSize = label->CharacterSize;
-            out.color = label->Color;
-            return true;
-        });
+        m_renderer->SetLabelProbe(TextLabelProbe);
         m_audio.Open();
         m_ticksPerSecond = double(SDL_GetPerformanceFrequency());
         m_last = SDL_GetPerformanceCounter();

@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Screen.h"
-#include "minigames/common/TextLabel3D.h"
+#include "minigames/common/TextLabelProbe.h"
 
 namespace {
 
@@ -23,12 +23,7 @@ class GlRendererTest : public GlFixture {
         WriteContent("Scenes/Test", scene);
         engine->LoadSceneNow("Test");
         AddRenderer();
-        m_renderer->SetLabelProbe([](const engine::Component& c, engine::WorldLabel& out) {
-            auto* label = dynamic_cast<const TextLabel3D*>(&c);
-            if (!label) return false;
-            out = {label->GetTransform().Position(), &label->Text, label->CharacterSize, label->Color};
-            return true;
-        });
+        m_renderer->SetLabelProbe(TextLabelProbe);
         return *m_renderer;
     }
 };

@@ -15,7 +15,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screen.h"
-#include "minigames/common/TextLabel3D.h"
+#include "minigames/common/TextLabelProbe.h"
 
 class PlayerViewFixture : public ScreensFixture {
   protected:
@@ -44,15 +44,7 @@ class PlayerViewFixture : public ScreensFixture {
     GamePlay& StartDrawnGame(int levelNum = 1) {
         GamePlay& game = StartGame(levelNum);
         m_renderer = &engine->AddSystem<engine::GlRenderer>(*engine);
-        m_renderer->SetLabelProbe([](const engine::Component& c, engine::WorldLabel& out) {
-            auto* label = dynamic_cast<const TextLabel3D*>(&c);
-            if (!label) return false;
-            out.position = label->GetTransform().Position();
-            out.text = &label->Text;
-            out.characterSize = label->CharacterSize;
-            out.color = label->Color;
-            return true;
-        });
+        m_renderer->SetLabelProbe(TextLabelProbe);
         return game;
     }
 
