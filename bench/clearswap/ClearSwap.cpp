@@ -5,7 +5,10 @@
 //   SDL_VIDEODRIVER=offscreen taskset -c 0,1 ./build/release/bench/gamenight_clear_swap --size 540x960
 //
 // It prints one JSON line in the game's --stats format. Paced like the game where the swap does not
-// wait for a display: each frame ends with glFinish, and the work is timed without the wait.
+// wait for a display: each frame ends with glFinish, and the loop then waits out the rest of its
+// 1/60 s, so the driver's threads sleep between frames and wake for each one as the game's do (on
+// llvmpipe that wake-up is a good share of a small frame). The work is timed without the wait.
+// --unpaced runs the frames back to back instead, with the driver kept awake.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -23,6 +26,7 @@ struct Options {
     int frames = 600;
     int width = 540;
     int height = 960;
+    bool paced = true;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -30,6 +34,8 @@ bool Parse(int argc, char** argv, Options& o) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) {
             o.frames = std::atoi(argv[++i]);
+        } else if (a == "--unpaced") {
+            o.paced = false;
         } else if (a == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2) return false;
         } else {
@@ -39,12 +45,22 @@ bool Parse(int argc, char** argv, Options& o) {
     return o.frames > 0 && o.width > 0 && o.height > 0;
 }
 
+// As the game's window does: sleeps most of what is left of the 1/60 s that began at `start`, then
+// spins to its end.
+void WaitOutFrame(uint64_t start, double ticksPerSecond) {
+    constexpr double kFrameSeconds = 1.0 / 60.0;
+    double spent = double(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+    if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000.0));
+    while (double(SDL_GetPerformanceCounter() - start) / ticksPerSecond < kFrameSeconds) {
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: %s [--frames N] [--size WxH]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--frames N] [--size WxH] [--unpaced]\n", argv[0]);
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -67,6 +83,8 @@ int main(int argc, char** argv) {
     }
     SDL_GL_SetSwapInterval(0);
     app::RunStats stats;
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    uint64_t frameStart = SDL_GetPerformanceCounter();
     for (int frame = 0; frame < o.frames; ++frame) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
@@ -78,6 +96,8 @@ int main(int argc, char** argv) {
         SDL_GL_SwapWindow(window);
         glFinish();
         stats.EndFrame();
+        if (o.paced) WaitOutFrame(frameStart, ticksPerSecond);
+        frameStart = SDL_GetPerformanceCounter();
     }
     std::printf("%s\n", stats.ToJson().c_str());
     SDL_GL_DeleteContext(context);

@@ -52,6 +52,8 @@ struct PairFilter final : btOverlapFilterCallback {
     const PhysicsWorld& world;
 };
 
+constexpr int kContactPoolSize = 1024;
+
 }  // namespace
 
 Collider* PhysicsWorld::ColliderOf(const PhysicsProxy& p, int child) {
@@ -64,7 +66,13 @@ Collider* PhysicsWorld::ColliderOf(const PhysicsProxy& p, int child) {
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : m_engine(engine) {
-    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's pools start at 4096 contact manifolds and as many pair algorithms (4 MiB, all of it
+    // touched up front); our scenes keep a few hundred contacts at most, and past the pool Bullet
+    // allocates.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    m_config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();

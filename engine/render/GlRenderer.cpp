@@ -197,8 +197,14 @@ GlRenderer::GlRenderer(Engine& engine)
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    m_painter->LoadFonts();
     ImGui_ImplOpenGL3_Init(GlShader::kVersionLine);
+    // The backend's device objects come with a font texture of their own, made while the atlas
+    // holds only ImGui's small default font; ours replaces it once the real fonts are in.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts->Clear();
+    m_painter->LoadFonts();
+    m_fontAtlas.Upload();
     CreateGlObjects();
     m_live = true;
 }
@@ -213,6 +219,7 @@ void GlRenderer::Shutdown() {
     m_live = false;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
+    m_fontAtlas.Destroy();
     glDeleteProgram(m_lit.program);
     glDeleteProgram(m_painted.program);
     glDeleteProgram(m_particleProgram);
@@ -689,12 +696,6 @@ void GlRenderer::DrawOverlay(float dt) {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     m_drawCalls += ImGui::GetDrawData()->TotalIdxCount > 0 ? 1 : 0;
-    // The glyphs are on the GPU after the first frame; their CPU copies (alpha and RGBA) are not
-    // read again, since the fonts never change.
-    if (!m_fontPixelsFreed) {
-        io.Fonts->ClearTexData();
-        m_fontPixelsFreed = true;
-    }
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Math.h"
+#include "engine/render/GlFontAtlas.h"
 #include "engine/render/GlSceneTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeMeshes.h"
@@ -128,7 +129,7 @@ class GlRenderer : public EngineSystem {
 
     Engine& m_engine;
     bool m_live = false;
-    bool m_fontPixelsFreed = false;
+    GlFontAtlas m_fontAtlas;
     std::unique_ptr<UIPainter> m_painter;
     std::unique_ptr<BlendPass> m_blend;  // cameras drawing into textures or through a blend material
     LabelProbe m_labelProbe;
