@@ -19,9 +19,7 @@ set(web_skips
   "reads the store's file through a second connection while the store holds it, which the web build's store refuses (its log's index lives in its own memory: one game per folder)"
   "PreferenceStoreTest.KeysAndValuesAreStoredVerbatim:PreferenceStoreTest.AFramesWritesReachTheFileTogetherAfterItsEnd:PreferenceStoreTest.FileWrittenByTheStorePassesTheIntegrityCheck:PreferenceStoreTest.DamagedFileIsMovedAsideLoggedAndReplaced:PreferenceStoreTest.ABatchCommitsItsWritesTogetherOrNotAtAll:PreferenceStoreTest.DamagedNamesCountUpAndAStaleLogIsNotReplayed"
   "needs file locks between holders, which emscripten's file systems do not keep (the page holds a browser lock per player's folder instead)"
-  "DataDirLockTest.*"
-  "counts the allocator's calls per frame: with this wasm32 libc++ a carving second makes 5 where the desktop makes none (not yet looked into)"
-  "CandyCarvingLevelTest.ACarvingFrameAllocatesNothingInSteadyState")
+  "DataDirLockTest.*")
 set(filter "")
 list(LENGTH web_skips n)
 math(EXPR last "${n} - 1")

@@ -36,7 +36,7 @@ void AudioManager::Init() {
         if (const engine::AudioClip* clip = engine::AudioClips::Get(name)) audioClipDic[name] = clip;
 }
 
-const engine::AudioClip* AudioManager::GetClipByName(const std::string& name) {
+const engine::AudioClip* AudioManager::GetClipByName(std::string_view name) {
     if (auto it = audioClipDic.find(name); it != audioClipDic.end()) return it->second;
     engine::Log::Info("<color=blue> 未序列化该音效 </color>{}", name);
     if (clipResourcePath.empty()) {
@@ -45,10 +45,10 @@ const engine::AudioClip* AudioManager::GetClipByName(const std::string& name) {
     }
     const engine::AudioClip* clip = nullptr;
     if (clipResourcePath == engine::AudioClips::kFolder) {
-        clip = engine::AudioClips::Get(name);
+        clip = engine::AudioClips::Get(std::string(name));
     } else if (auto* system = GetEngine().GetSystem<engine::AudioSystem>()) {
         // Another folder: synthesise its recipe into the shared cache under the full path.
-        std::string path = clipResourcePath + "/" + name;
+        std::string path = clipResourcePath + "/" + std::string(name);
         if (auto* recipe = GetEngine().GetContent().Load<engine::AudioClipRecipe>(path))
             clip = system->Clips().Add(path, recipe->Synthesize(engine::AudioClip::kSampleRate));
     }
@@ -56,7 +56,7 @@ const engine::AudioClip* AudioManager::GetClipByName(const std::string& name) {
         engine::Log::Info("<color=red> Resources加载失败 </color>{}", name);
         return nullptr;
     }
-    audioClipDic[name] = clip;
+    audioClipDic.emplace(name, clip);
     return clip;
 }
 
@@ -105,11 +105,11 @@ void AudioManager::Trim() {
     });
 }
 
-void AudioManager::PlaySound(const std::string& clipName, float volume) {
+void AudioManager::PlaySound(std::string_view clipName, float volume) {
     PlaySound(clipName, engine::Vector3(0), volume);
 }
 
-void AudioManager::PlaySound(const std::string& clipName, const engine::Vector3& pos, float volume) {
+void AudioManager::PlaySound(std::string_view clipName, const engine::Vector3& pos, float volume) {
     if (!Instance) return;
     Instance->Play(Instance->GetClipByName(clipName), pos, volume, false);
 }
@@ -119,11 +119,11 @@ void AudioManager::PlaySound(const engine::AudioClip* clip, const engine::Vector
     Instance->Play(clip, pos, volume, false);
 }
 
-engine::AudioSource* AudioManager::PlaySoundLoop(const std::string& clipName, float volume) {
+engine::AudioSource* AudioManager::PlaySoundLoop(std::string_view clipName, float volume) {
     return PlaySoundLoop(clipName, engine::Vector3(0), volume);
 }
 
-engine::AudioSource* AudioManager::PlaySoundLoop(const std::string& clipName, const engine::Vector3& pos,
+engine::AudioSource* AudioManager::PlaySoundLoop(std::string_view clipName, const engine::Vector3& pos,
                                                  float volume) {
     if (!Instance) return nullptr;
     return Instance->Play(Instance->GetClipByName(clipName), pos, volume, true);

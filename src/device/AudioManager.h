@@ -5,8 +5,10 @@
 // end. A scene object of the main scene; everything in the game plays its sounds through the static
 // operations, which use Instance (and play nothing while there is none).
 
+#include <functional>
+#include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,23 +30,25 @@ class AudioManager : public engine::Component {
 
     engine::AudioSource* baseSource = nullptr;
     std::vector<engine::AudioSource*> audioSourceList;
-    std::unordered_map<std::string, const engine::AudioClip*> audioClipDic;
+    // Looked up by a name's view: a sound played every few frames makes no string (past 10
+    // characters, wasm32's libc++ puts even a short one on the heap).
+    std::map<std::string, const engine::AudioClip*, std::less<>> audioClipDic;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void Init();
 
-    static void PlaySound(const std::string& clipName, float volume = 1.f);
-    static void PlaySound(const std::string& clipName, const engine::Vector3& pos, float volume);
+    static void PlaySound(std::string_view clipName, float volume = 1.f);
+    static void PlaySound(std::string_view clipName, const engine::Vector3& pos, float volume);
     static void PlaySound(const engine::AudioClip* clip, const engine::Vector3& pos, float volume);
     // The looping source, which the caller stops; none when the clip is not found.
-    static engine::AudioSource* PlaySoundLoop(const std::string& clipName, float volume);
-    static engine::AudioSource* PlaySoundLoop(const std::string& clipName, const engine::Vector3& pos,
+    static engine::AudioSource* PlaySoundLoop(std::string_view clipName, float volume);
+    static engine::AudioSource* PlaySoundLoop(std::string_view clipName, const engine::Vector3& pos,
                                               float volume);
     static void PlayButtonSound();
 
-    const engine::AudioClip* GetClipByName(const std::string& name);
+    const engine::AudioClip* GetClipByName(std::string_view name);
 
   private:
     engine::AudioSource* TakeSource();

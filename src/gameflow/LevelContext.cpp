@@ -63,7 +63,7 @@ void LevelContext::AddCoins(int count) {
     if (GamePlay::Instance) GamePlay::Instance->CoinCollected += count;
 }
 
-void LevelContext::PlaySound(const std::string& name, float volume) {
+void LevelContext::PlaySound(std::string_view name, float volume) {
     AudioManager::PlaySound(name, volume);
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Math.h"
 
@@ -46,7 +47,7 @@ class LevelContext {
 
     // Feedback: a named sound at a volume, the medium haptic (respects the player's vibration
     // switch), a camera-shake impulse at a world point along a direction.
-    static void PlaySound(const std::string& name, float volume = 1.f);
+    static void PlaySound(std::string_view name, float volume = 1.f);
     static void Vibrate();
     static void Shake(const engine::Vector3& pos, const engine::Vector3& dir);
 
