@@ -40,8 +40,8 @@ GLenum FrontWinding(bool mirrored) {
 // glm's projection maps depth to [0, 1]. Where GL cannot be told to keep it so (no clip control:
 // older desktop GL, GLES 3 and WebGL 2), the matrix GL gets maps depth to GL's own [-1, 1]
 // instead; else half the depth buffer goes unused and nearly coplanar surfaces fight.
-Matrix4 ForGlDepth(const Matrix4& viewProj) {
-    if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control")) return viewProj;
+Matrix4 ForGlDepth(const Matrix4& viewProj, bool clipControl) {
+    if (clipControl) return viewProj;
     Matrix4 remap(1.f);
     remap[2][2] = 2.f;   // z' = 2z - w
     remap[3][2] = -1.f;
@@ -234,6 +234,8 @@ void GlRenderer::Shutdown() {
 }
 
 void GlRenderer::CreateGlObjects() {
+    // Asked once: a core context without GL 4.5 answers by going through its whole extension list.
+    m_clipControl = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
     auto link = [](const std::string& prefix, const char* label) {
         LitProgram lit;
         lit.program = GlShader::Link((prefix + kLitVertex).c_str(), (prefix + kLitFragment).c_str(), label);
@@ -394,8 +396,7 @@ void GlRenderer::Render() {
     m_sceneHeight = scene.height;
     glViewport(0, 0, scene.width, scene.height);
     // glm's projection maps depth to [0, 1]; keep it so where GL can, for precision and near clipping.
-    if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"))
-        glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+    if (m_clipControl) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     m_blend->FreeOrphans();
@@ -403,8 +404,7 @@ void GlRenderer::Render() {
     if (m_sceneTarget.IsCreated()) m_sceneTarget.Present(screenWidth, screenHeight);
     glViewport(0, 0, screenWidth, screenHeight);
     DrawOverlay(m_engine.GetClock().unscaledDeltaTime);
-    if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"))
-        glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    if (m_clipControl) glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
 }
 
 void GlRenderer::SetSceneScale(float scale) {
@@ -526,7 +526,7 @@ void GlRenderer::DrawCamera(const Camera& camera, bool first, int targetHeight) 
 
 void GlRenderer::SetCameraUniforms(const LitProgram& lit, const Matrix4& viewProj, const Vector3& eye) {
     glUseProgram(lit.program);
-    const Matrix4 glViewProj = ForGlDepth(viewProj);
+    const Matrix4 glViewProj = ForGlDepth(viewProj, m_clipControl);
     glUniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(glViewProj));
     // The scene's first light that is on, else the built-in sun when the scene has no light at all.
     Vector3 toLight = kToLight;
@@ -639,7 +639,7 @@ void GlRenderer::DrawParticles(const Camera& camera, const Matrix4& viewProj, ui
     }
     if (m_particleVerts.empty()) return;
     glUseProgram(m_particleProgram);
-    const Matrix4 glViewProj = ForGlDepth(viewProj);
+    const Matrix4 glViewProj = ForGlDepth(viewProj, m_clipControl);
     glUniformMatrix4fv(m_particleViewProj, 1, GL_FALSE, glm::value_ptr(glViewProj));
     glBindVertexArray(m_particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_particleVbo);

@@ -129,6 +129,7 @@ class GlRenderer : public EngineSystem {
 
     Engine& m_engine;
     bool m_live = false;
+    bool m_clipControl = false;  // GL keeps depth in [0, 1] as glm's projection gives it
     GlFontAtlas m_fontAtlas;
     std::unique_ptr<UIPainter> m_painter;
     std::unique_ptr<BlendPass> m_blend;  // cameras drawing into textures or through a blend material

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -25,6 +26,14 @@ class GlRendererTest : public GlFixture {
         AddRenderer();
         m_renderer->SetLabelProbe(TextLabelProbe);
         return *m_renderer;
+    }
+
+    // The RGBA of the pixel in the middle of the window, once the drawing has ended.
+    std::array<int, 4> CentrePixel() const {
+        glFinish();
+        unsigned char px[4] = {};
+        glReadPixels(m_width / 2, m_height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        return {px[0], px[1], px[2], px[3]};
     }
 };
 
@@ -62,9 +71,7 @@ TEST_F(GlRendererTest, ASolidShapeHidesAPlateThroughItsMiddle) {
         engine->LoadSceneNow(std::string("Solid") + shape);
         if (!m_renderer) AddRenderer();
         Step();
-        glFinish();
-        unsigned char px[4] = {};
-        glReadPixels(m_width / 2, m_height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        const std::array<int, 4> px = CentrePixel();
         EXPECT_GT(int(px[0]), 100) << "red expected in the middle, got " << int(px[0]) << " " << int(px[1])
                                    << " " << int(px[2]);
         EXPECT_LT(int(px[2]), 60);
@@ -90,9 +97,7 @@ TEST_F(GlRendererTest, ShapesAtTheSameDepthAreDrawnInSceneOrder) {
         engine->LoadSceneNow(name);
         if (!m_renderer) AddRenderer();
         Step();
-        glFinish();
-        unsigned char px[4] = {};
-        glReadPixels(m_width / 2, m_height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        const std::array<int, 4> px = CentrePixel();
         EXPECT_LT(int(px[0]), 10) << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
         EXPECT_GT(int(px[1]), 240);
     }
@@ -110,9 +115,7 @@ TEST_F(GlRendererTest, APartInThePlaneOfItsParentsFaceShowsOverIt) {
         "Size": [4, 4, 0.25], "Color": [0, 0, 0, 1], "EmissionColor": [0, 1, 0, 1]}]}]}
     ]})");
     Step();
-    glFinish();
-    unsigned char px[4] = {};
-    glReadPixels(m_width / 2, m_height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    const std::array<int, 4> px = CentrePixel();
     EXPECT_LT(int(px[0]), 10) << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
     EXPECT_GT(int(px[1]), 240);
 }
